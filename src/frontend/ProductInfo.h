@@ -1,0 +1,13 @@
+// Names shared by the banner, the help text and the HTML report.
+#pragma once
+
+#include <string_view>
+
+namespace fjelmira::product {
+
+inline constexpr std::string_view Name = "Fjelmira";
+inline constexpr std::string_view Version = "1.0";
+inline constexpr std::string_view Maker = "Torvelund Kretsverk";
+inline constexpr std::string_view WebAddress = "www.torvelund.example";
+
+}  // namespace fjelmira::product

@@ -1,0 +1,71 @@
+#include "platform/posix/PosixConsole.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace fjelmira::platform {
+
+namespace {
+
+// ANSI foreground codes in the order of the Windows console colours 0 to 15.
+constexpr const char* kAnsiForeground[16] = {
+    "\x1b[30m", "\x1b[34m", "\x1b[32m", "\x1b[36m", "\x1b[31m", "\x1b[35m", "\x1b[33m", "\x1b[37m",
+    "\x1b[90m", "\x1b[94m", "\x1b[92m", "\x1b[96m", "\x1b[91m", "\x1b[95m", "\x1b[93m", "\x1b[97m",
+};
+
+void WriteAll(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+}  // namespace
+
+PosixConsole::PosixConsole() : outputIsTerminal_(isatty(STDOUT_FILENO) == 1) {}
+
+void PosixConsole::Write(std::string_view text) {
+    WriteAll(stdout, text);
+}
+
+void PosixConsole::WriteLine(std::string_view text) {
+    WriteAll(stdout, text);
+    WriteAll(stdout, "\n");
+}
+
+void PosixConsole::WriteErrorLine(std::string_view text) {
+    std::fflush(stdout);
+    WriteAll(stderr, text);
+    WriteAll(stderr, "\n");
+    std::fflush(stderr);
+}
+
+void PosixConsole::SetForegroundColor(ConsoleColor color) {
+    if (!outputIsTerminal_) {
+        return;
+    }
+    current_ = color;
+    const int index = static_cast<int>(color);
+    WriteAll(stdout, index >= 0 && index < 16 ? kAnsiForeground[index] : "\x1b[39m");
+    std::fflush(stdout);
+}
+
+void PosixConsole::ReadKey() {
+    std::fflush(stdout);
+    if (isatty(STDIN_FILENO) != 1) {
+        return;  // no terminal to read from: nothing to wait for
+    }
+    termios saved{};
+    if (tcgetattr(STDIN_FILENO, &saved) != 0) {
+        return;
+    }
+    termios raw = saved;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    char key = 0;
+    [[maybe_unused]] const auto got = read(STDIN_FILENO, &key, 1);
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+}
+
+}  // namespace fjelmira::platform

@@ -1,0 +1,22 @@
+// The machine as a POSIX system sees it. There is no shell association to open files with.
+#pragma once
+
+#include "platform/Host.h"
+#include "platform/posix/PosixConsole.h"
+
+namespace fjelmira::platform {
+
+class PosixHost final : public Host {
+  public:
+    Console& Terminal() override { return console_; }
+    std::string ExecutableFolder() override;
+    std::string TempFolder() override;
+    LocalTime Now() override;
+    std::string ComputerName() override;
+    void OpenWithShell(const std::string& path) override;
+
+  private:
+    PosixConsole console_;
+};
+
+}  // namespace fjelmira::platform
