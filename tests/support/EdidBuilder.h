@@ -2,6 +2,7 @@
 // and CTA-861 and DisplayID extension blocks. Every case states only the bytes it changes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -218,11 +219,12 @@ class EdidBuilder {
     }
 
     Bytes Build() const {
-        Bytes bytes;
+        // Sized up front: GCC 12 at -O3 warns falsely about growing inserts here.
+        Bytes bytes(128 * (1 + extensions_.size()));
         const Block base = BaseBlock();
-        bytes.insert(bytes.end(), base.begin(), base.end());
+        auto out = std::copy(base.begin(), base.end(), bytes.begin());
         for (const auto& block : extensions_) {
-            bytes.insert(bytes.end(), block.begin(), block.end());
+            out = std::copy(block.begin(), block.end(), out);
         }
         return bytes;
     }
