@@ -29,11 +29,14 @@ std::string FromPath(const fs::path& path) {
 }
 
 bool FileExists(std::string_view path) {
-    if (path.empty()) {
+    // Windows would look past a trailing separator and find the file; a name ending in one
+    // names a folder, never a file.
+    const fs::path file = ToPath(path);
+    if (!file.has_filename()) {
         return false;
     }
     std::error_code error;
-    return fs::is_regular_file(ToPath(path), error);
+    return fs::is_regular_file(file, error);
 }
 
 std::vector<std::uint8_t> ReadWholeFile(std::string_view path) {

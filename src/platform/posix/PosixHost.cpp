@@ -1,10 +1,13 @@
 #include "platform/posix/PosixHost.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/Files.h"
 
@@ -42,8 +45,23 @@ std::string PosixHost::ComputerName() {
 }
 
 void PosixHost::OpenWithShell(const std::string& path) {
-    throw std::runtime_error("Kan ikke åpne " + path +
-                             ": ingen skall-tilknytning på denne plattformen.");
+    // The desktop's opener, with the path as an argument of its own (no shell line to quote).
+    // It runs on by itself, like the program a Windows shell starts; only a failure to start
+    // it is reported. Its standard output must not mix into ours, which may be a JSON document.
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = "xdg-open";
+    std::string argument = path;
+    char* const argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        throw std::runtime_error("Kan ikke åpne " + path + " med " + program + ": " +
+                                 std::generic_category().message(error));
+    }
 }
 
 }  // namespace fjelmira::platform

@@ -1,4 +1,4 @@
-// The machine as a POSIX system sees it. There is no shell association to open files with.
+// The machine as a POSIX system sees it; files are opened with the desktop's xdg-open.
 #pragma once
 
 #include "platform/Host.h"

@@ -1,0 +1,77 @@
+#include "platform/posix/PosixHost.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/Files.h"
+
+namespace fjelmira::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// A folder that stands alone on PATH for the length of a test, to hold a fake xdg-open.
+class ShellOpenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device random;
+        folder_ = JoinPath(FromPath(fs::temp_directory_path()),
+                           "fjelmira-skall-" + std::to_string(random()));
+        CreateDirectories(folder_);
+        const char* path = std::getenv("PATH");
+        savedPath_ = path != nullptr ? path : "";
+        setenv("PATH", folder_.c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", savedPath_.c_str(), 1);
+        std::error_code ignored;
+        fs::remove_all(ToPath(folder_), ignored);
+    }
+
+    std::string folder_;
+    std::string savedPath_;
+};
+
+TEST_F(ShellOpenTest, GivesThePathToTheOpenerAsOneArgument) {
+    const std::string opener = JoinPath(folder_, "xdg-open");
+    WriteWholeTextFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.argument\"\n");
+    fs::permissions(ToPath(opener), fs::perms::owner_all);
+    // Spaces, quotes and a command substitution would all change meaning in a shell line.
+    const std::string report = JoinPath(folder_, "Bjørn's rapport $(false) \"1\".html");
+    PosixHost host;
+
+    host.OpenWithShell(report);
+
+    // The opener runs by itself; give it a generous while to write its one line.
+    const std::string argument = opener + ".argument";
+    for (int tries = 0; tries < 600 && (!FileExists(argument) || ReadWholeFile(argument).empty());
+         ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(FileExists(argument));
+    const auto bytes = ReadWholeFile(argument);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "1|" + report);
+}
+
+TEST_F(ShellOpenTest, FailsWhenThereIsNoOpener) {
+    PosixHost host;
+    const std::string report = JoinPath(folder_, "rapport.html");
+    try {
+        host.OpenWithShell(report);
+        FAIL() << "no failure without an opener";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr(report));
+    }
+}
+
+}  // namespace
+}  // namespace fjelmira::platform
