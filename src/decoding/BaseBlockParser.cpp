@@ -1,31 +1,433 @@
-// The base block. Only the input check and the raw bytes so far.
+// The 128-byte base block and the walk over the extension blocks that follow it.
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "decoding/EdidDecodeError.h"
 #include "decoding/EdidParser.h"
+#include "decoding/Formatting.h"
 
 namespace fjelmira {
 
-const std::array<EstablishedTiming, 17> EdidParser::EstablishedTimingTable = {};
+namespace {
+
+constexpr std::size_t kBlockSize = 128;
+constexpr std::array<std::uint8_t, 8> kHeader = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+
+constexpr std::size_t kEstablishedOffset = 35;
+constexpr std::size_t kStandardOffset = 38;
+constexpr int kStandardSlots = 8;
+constexpr std::size_t kFirstDescriptorOffset = 54;
+constexpr std::size_t kDescriptorSize = 18;
+constexpr int kDescriptorSlots = 4;
+constexpr std::size_t kExtensionCountOffset = 126;
+
+constexpr std::uint8_t kCtaTag = 0x02;
+constexpr std::uint8_t kVideoTimingBlockTag = 0x10;
+constexpr std::uint8_t kDisplayIdTag = 0x70;
+constexpr std::uint8_t kBlockMapTag = 0xF0;
+
+constexpr std::array<std::string_view, 16> kDigitalInterfaces = {
+    "udefinert", "DVI",    "HDMI-a", "HDMI-b", "MDDI",   "DisplayPort", "ukjent", "ukjent",
+    "ukjent",    "ukjent", "ukjent", "ukjent", "ukjent", "ukjent",      "ukjent", "ukjent"};
+constexpr std::array<std::string_view, 8> kColourDepths = {
+    "udefinert", "6 bit", "8 bit", "10 bit", "12 bit", "14 bit", "16 bit", "reservert"};
+constexpr std::array<std::string_view, 4> kColourFormats = {"RGB 4:4:4", "RGB 4:4:4 + YCrCb 4:4:4",
+                                                            "RGB 4:4:4 + YCrCb 4:2:2",
+                                                            "RGB 4:4:4 + YCrCb 4:4:4 + 4:2:2"};
+
+bool IsSet(std::uint8_t value, int bit) {
+    return ((value >> bit) & 1) != 0;
+}
+
+// value as exactly `digits` upper-case hex digits (the caller keeps value within them).
+std::string Hex(unsigned value, int digits) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i) {
+        text[static_cast<std::size_t>(i)] = kDigits[value & 0x0F];
+        value >>= 4;
+    }
+    return text;
+}
+
+bool SumsToZero(ByteView block) {
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < block.Size(); ++i) {
+        sum += block[i];
+    }
+    return sum % 256 == 0;
+}
+
+bool HasHeader(ByteView base) {
+    for (std::size_t i = 0; i < kHeader.size(); ++i) {
+        if (base[i] != kHeader[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Both version tests look at bytes 18 and 19 only: any version 2 or later passes.
+bool IsAtLeast(ByteView base, int minRevision) {
+    const int version = base[18];
+    const int revision = base[19];
+    return version >= 2 || (version == 1 && revision >= minRevision);
+}
+
+std::string ManufacturerId(ByteView base) {
+    const unsigned packed = (static_cast<unsigned>(base[8]) << 8) | base[9];
+    std::string id(3, '@');
+    id[0] = static_cast<char>(0x40 + ((packed >> 10) & 31));
+    id[1] = static_cast<char>(0x40 + ((packed >> 5) & 31));
+    id[2] = static_cast<char>(0x40 + (packed & 31));
+    return id;
+}
+
+std::string ManufactureDate(int week, const std::optional<int>& year) {
+    if (!year) {
+        return "ikke oppgitt";
+    }
+    const std::string yearText = std::to_string(*year);
+    if (week == 0xFF) {
+        return "modellår " + yearText;
+    }
+    if (week >= 1 && week <= 54) {
+        return "uke " + std::to_string(week) + ", " + yearText;
+    }
+    return yearText;
+}
+
+std::string VideoInput(ByteView base, bool isDigital) {
+    if (!isDigital) {
+        return "Analog (VGA)";
+    }
+    const std::uint8_t input = base[20];
+    if (IsAtLeast(base, 4)) {
+        std::string text = "Digital (";
+        text += kDigitalInterfaces[static_cast<std::size_t>(EdidParser::Bits(input, 3, 0))];
+        text += ", ";
+        text += kColourDepths[static_cast<std::size_t>(EdidParser::Bits(input, 6, 4))];
+        text += " farge)";
+        return text;
+    }
+    return IsSet(input, 0) ? "Digital (DFP 1.x-kompatibel)" : "Digital";
+}
+
+std::string ScreenSize(int widthCm, int heightCm) {
+    if (widthCm == 0) {
+        return "ikke oppgitt";
+    }
+    if (heightCm == 0) {
+        return "Sideforhold " + Formatting::Number((widthCm + 99) / 100.0, 2);
+    }
+    const double diagonalInches = Formatting::Round(
+        std::sqrt(static_cast<double>(widthCm * widthCm + heightCm * heightCm)) / 2.54, 1);
+    return std::to_string(widthCm) + " x " + std::to_string(heightCm) + " cm (ca. " +
+           Formatting::Number(diagonalInches, 1) + "\")";
+}
+
+void AddFeatures(std::uint8_t features, bool isDigital, std::vector<std::string>& out) {
+    if (IsSet(features, 7)) {
+        out.emplace_back("DPMS standby");
+    }
+    if (IsSet(features, 6)) {
+        out.emplace_back("DPMS suspend");
+    }
+    if (IsSet(features, 5)) {
+        out.emplace_back("DPMS active-off");
+    }
+    if (IsSet(features, 1)) {
+        out.emplace_back("Foretrukket timing i første deskriptor");
+    }
+    if (IsSet(features, 0)) {
+        out.emplace_back("Støtter continuous frequency (GTF/CVT)");
+    }
+    // The colour format bits mean something for every digital input, whatever the version.
+    if (isDigital) {
+        out.emplace_back(
+            std::string("Fargeformat: ") +
+            std::string(
+                kColourFormats[static_cast<std::size_t>(EdidParser::Bits(features, 4, 3))]));
+    }
+}
+
+void AddEstablishedTimings(ByteView base, std::vector<std::string>& out) {
+    for (const auto& timing : EdidParser::EstablishedTimingTable) {
+        const auto byte = base[kEstablishedOffset + static_cast<std::size_t>(timing.ByteIndex)];
+        if (IsSet(byte, timing.Bit)) {
+            out.emplace_back(timing.Name);
+        }
+    }
+}
+
+// One two-byte standard timing slot; none for the unused patterns 00 xx and 01 01.
+std::optional<std::string> StandardTiming(std::uint8_t first, std::uint8_t second, bool atLeast13) {
+    if (first == 0 || (first == 1 && second == 1)) {
+        return std::nullopt;
+    }
+    const int width = (first + 31) * 8;
+    double height = 0;
+    switch (EdidParser::Bits(second, 7, 6)) {
+        case 0:
+            height = atLeast13 ? width * 10 / 16.0 : width;
+            break;
+        case 1:
+            height = width * 3 / 4.0;
+            break;
+        case 2:
+            height = width * 4 / 5.0;
+            break;
+        default:
+            height = width * 9 / 16.0;
+            break;
+    }
+    // nearbyint rounds ties to even: 264 x 9 / 16 = 148.5 gives 148.
+    const int roundedHeight = static_cast<int>(std::nearbyint(height));
+    const int refresh = (second & 0x3F) + 60;
+    return std::to_string(width) + "x" + std::to_string(roundedHeight) + " @ " +
+           std::to_string(refresh) + " Hz";
+}
+
+void AddStandardTimings(ByteView base, std::vector<std::string>& out) {
+    const bool atLeast13 = IsAtLeast(base, 3);
+    for (int slot = 0; slot < kStandardSlots; ++slot) {
+        const std::size_t at = kStandardOffset + 2 * static_cast<std::size_t>(slot);
+        if (auto text = StandardTiming(base[at], base[at + 1], atLeast13)) {
+            out.push_back(std::move(*text));
+        }
+    }
+}
+
+void AddDescriptorSlot(ByteView slot, bool firstIsPreferred, EdidInfo& info) {
+    if (slot[0] != 0 || slot[1] != 0) {
+        if (auto timing = EdidParser::ParseDetailedTiming(slot)) {
+            timing->Preferred = firstIsPreferred && info.DetailedTimings.empty();
+            info.DetailedTimings.push_back(std::move(*timing));
+        }
+        return;
+    }
+    auto descriptor = EdidParser::ParseDescriptor(slot);
+    if (!descriptor) {
+        return;
+    }
+    if (descriptor->Type == "MonitorName") {
+        info.MonitorName = descriptor->Value;
+    } else if (descriptor->Type == "SerialNumber") {
+        info.MonitorSerial = descriptor->Value;
+    }
+    info.Descriptors.push_back(std::move(*descriptor));
+}
+
+Extension DecodeExtension(ByteView block) {
+    const bool checksumOk = SumsToZero(block);
+    const std::uint8_t tag = block[0];
+    switch (tag) {
+        case kCtaTag:
+            return EdidParser::ParseCta(block, checksumOk);
+        case kDisplayIdTag:
+            return EdidParser::ParseDisplayId(block.Sub(1, kBlockSize - 1), checksumOk);
+        default:
+            break;
+    }
+    GenericExtension generic;
+    if (tag == kVideoTimingBlockTag) {
+        generic.Name = "Video Timing Block";
+    } else if (tag == kBlockMapTag) {
+        generic.Name = "Block Map";
+    } else {
+        generic.Name = "Ukjent utvidelse 0x" + Hex(tag, 2);
+    }
+    generic.ChecksumOk = checksumOk;
+    return generic;
+}
+
+// Declared blocks that are wholly present, in order; a missing block ends the walk.
+void AddExtensions(ByteView input, EdidInfo& info) {
+    const std::size_t declared = static_cast<std::size_t>(info.ExtensionCount);
+    for (std::size_t k = 1; k <= declared && input.Size() >= (k + 1) * kBlockSize; ++k) {
+        info.Extensions.push_back(DecodeExtension(input.Sub(k * kBlockSize, kBlockSize)));
+    }
+}
+
+}  // namespace
+
+const std::array<EstablishedTiming, 17> EdidParser::EstablishedTimingTable = {{
+    {"720x400 @ 70 Hz", 0, 7},
+    {"720x400 @ 88 Hz", 0, 6},
+    {"640x480 @ 60 Hz", 0, 5},
+    {"640x480 @ 67 Hz", 0, 4},
+    {"640x480 @ 72 Hz", 0, 3},
+    {"640x480 @ 75 Hz", 0, 2},
+    {"800x600 @ 56 Hz", 0, 1},
+    {"800x600 @ 60 Hz", 0, 0},
+    {"800x600 @ 72 Hz", 1, 7},
+    {"800x600 @ 75 Hz", 1, 6},
+    {"832x624 @ 75 Hz", 1, 5},
+    {"1024x768 @ 87 Hz (interlaced)", 1, 4},
+    {"1024x768 @ 60 Hz", 1, 3},
+    {"1024x768 @ 70 Hz", 1, 2},
+    {"1024x768 @ 75 Hz", 1, 1},
+    {"1280x1024 @ 75 Hz", 1, 0},
+    {"1152x870 @ 75 Hz", 2, 7},
+}};
 
 EdidInfo EdidParser::Parse(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 128) {
+    if (bytes.size() < kBlockSize) {
         throw EdidDecodeError("EDID er for kort (" + std::to_string(bytes.size()) +
                               " byte, trenger minst 128).");
     }
+    const ByteView input(bytes);
+    const ByteView base = input.Sub(0, kBlockSize);
+
     EdidInfo info;
     info.Raw.assign(bytes.begin(), bytes.end());
+    info.HeaderOk = HasHeader(base);
+    info.ChecksumOk = SumsToZero(base);
+
+    info.ManufacturerId = ManufacturerId(base);
+    info.ProductCode = Hex(base.Le16(10), 4);
+    info.SerialNumber = base.Le32(12);
+    info.Week = base[16];
+    if (base[17] != 0xFF) {
+        info.Year = base[17] + 1990;
+    }
+    info.ManufactureDate = ManufactureDate(info.Week, info.Year);
+    info.Version = std::to_string(base[18]) + "." + std::to_string(base[19]);
+
+    info.IsDigital = IsSet(base[20], 7);
+    info.VideoInput = VideoInput(base, info.IsDigital);
+    info.ScreenWidthCm = base[21];
+    info.ScreenHeightCm = base[22];
+    info.ScreenSize = ScreenSize(info.ScreenWidthCm, info.ScreenHeightCm);
+    if (base[23] != 0xFF) {
+        info.Gamma = Formatting::Round((base[23] + 100) / 100.0, 2);
+    }
+
+    const std::uint8_t features = base[24];
+    AddFeatures(features, info.IsDigital, info.Features);
+    AddEstablishedTimings(base, info.EstablishedTimings);
+    AddStandardTimings(base, info.StandardTimings);
+
+    const bool firstIsPreferred = IsSet(features, 1);
+    for (int slot = 0; slot < kDescriptorSlots; ++slot) {
+        const std::size_t at =
+            kFirstDescriptorOffset + kDescriptorSize * static_cast<std::size_t>(slot);
+        AddDescriptorSlot(base.Sub(at, kDescriptorSize), firstIsPreferred, info);
+    }
+
+    info.ExtensionCount = base[kExtensionCountOffset];
+    AddExtensions(input, info);
+
     info.SupportedModes = BuildModes(info);
     return info;
 }
 
-std::optional<DetailedTiming> EdidParser::ParseDetailedTiming(ByteView) {
-    return std::nullopt;
+std::optional<DetailedTiming> EdidParser::ParseDetailedTiming(ByteView d) {
+    const unsigned clock = d.Le16(0);  // in units of 10 kHz
+    if (clock == 0) {
+        return std::nullopt;
+    }
+    DetailedTiming timing;
+    timing.Width = d[2] + 256 * Bits(d[4], 7, 4);
+    timing.HBlank = d[3] + 256 * Bits(d[4], 3, 0);
+    const int fieldLines = d[5] + 256 * Bits(d[7], 7, 4);
+    timing.VBlank = d[6] + 256 * Bits(d[7], 3, 0);
+    timing.HSyncOffset = d[8] + 256 * Bits(d[11], 7, 6);
+    timing.HSyncWidth = d[9] + 256 * Bits(d[11], 5, 4);
+    timing.VSyncOffset = Bits(d[10], 7, 4) + 16 * Bits(d[11], 3, 2);
+    timing.VSyncWidth = Bits(d[10], 3, 0) + 16 * Bits(d[11], 1, 0);
+    timing.ImageWidthMm = d[12] + 256 * Bits(d[14], 7, 4);
+    timing.ImageHeightMm = d[13] + 256 * Bits(d[14], 3, 0);
+
+    const std::uint8_t flags = d[17];
+    timing.Interlaced = IsSet(flags, 7);
+    timing.Height = timing.Interlaced ? fieldLines * 2 : fieldLines;
+
+    timing.PixelClockMHz = Formatting::Round(clock * 10 / 1000.0, 3);
+    // The field lines, not the frame height: an interlaced timing reports its field rate.
+    const int hTotal = timing.Width + timing.HBlank;
+    const int vTotal = fieldLines + timing.VBlank;
+    if (hTotal > 0 && vTotal > 0) {
+        timing.RefreshHz = Formatting::Round(
+            clock * 10.0 * 1000.0 / (static_cast<double>(hTotal) * static_cast<double>(vTotal)), 3);
+    }
+
+    switch (Bits(flags, 4, 3)) {
+        case 2:
+            timing.Sync = "Digital composite";
+            break;
+        case 3:
+            timing.Sync = std::string("Digital separate (H") + (IsSet(flags, 1) ? "+" : "-") +
+                          ", V" + (IsSet(flags, 2) ? "+" : "-") + ")";
+            break;
+        default:
+            timing.Sync = "Analog";
+            break;
+    }
+    return timing;
 }
-std::optional<DisplayDescriptorInfo> EdidParser::ParseDescriptor(ByteView) {
-    return std::nullopt;
+
+std::optional<DisplayDescriptorInfo> EdidParser::ParseDescriptor(ByteView d) {
+    const std::uint8_t tag = d[3];
+    const auto text = [&d] { return ReadAscii(d.Sub(5, 13)); };
+    switch (tag) {
+        case 0x10:
+            return std::nullopt;
+        case 0xFF:
+            return DisplayDescriptorInfo{"SerialNumber", text()};
+        case 0xFE:
+            return DisplayDescriptorInfo{"Text", text()};
+        case 0xFD: {
+            const std::uint8_t offsets = d[4];
+            const int vMin = d[5] + (IsSet(offsets, 0) ? 255 : 0);
+            const int vMax = d[6] + (IsSet(offsets, 1) ? 255 : 0);
+            const int hMin = d[7] + (IsSet(offsets, 2) ? 255 : 0);
+            const int hMax = d[8] + (IsSet(offsets, 3) ? 255 : 0);
+            return DisplayDescriptorInfo{"RangeLimits",
+                                         std::to_string(vMin) + "-" + std::to_string(vMax) +
+                                             " Hz vertikalt, " + std::to_string(hMin) + "-" +
+                                             std::to_string(hMax) + " kHz horisontalt, maks " +
+                                             std::to_string(d[9] * 10) + " MHz"};
+        }
+        case 0xFC:
+            return DisplayDescriptorInfo{"MonitorName", text()};
+        case 0xFB:
+            return DisplayDescriptorInfo{"ColorPointData", "hvitpunkt-data"};
+        case 0xFA:
+            return DisplayDescriptorInfo{"StandardTimings", "flere standard-timinger"};
+        case 0xF9:
+            return DisplayDescriptorInfo{"DisplayColorManagement", "DCM-data"};
+        case 0xF8:
+            return DisplayDescriptorInfo{"CvtTimingCodes", "CVT 3-byte koder"};
+        case 0xF7:
+            return DisplayDescriptorInfo{"EstablishedTimingsIII", "utvidede established timings"};
+        default:
+            return DisplayDescriptorInfo{"Ukjent (0x" + Hex(tag, 2) + ")", ""};
+    }
 }
-std::string EdidParser::ReadAscii(ByteView) {
-    return {};
+
+std::string EdidParser::ReadAscii(ByteView bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.Size(); ++i) {
+        const std::uint8_t byte = bytes[i];
+        if (byte == 0x0A) {
+            break;
+        }
+        if (byte >= 0x20 && byte <= 0x7E) {
+            text += static_cast<char>(byte);
+        }
+    }
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, first);
+    return text;
 }
+
 int EdidParser::Bits(std::uint8_t value, int hi, int lo) {
     return (value >> lo) & ((1 << (hi - lo + 1)) - 1);
 }

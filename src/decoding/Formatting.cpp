@@ -12,13 +12,20 @@ namespace {
 constexpr double kUnroundedMagnitude = 1e16;
 constexpr int kMaxShownDecimals = 4;
 
+// Exact powers of ten, so no library pow can bring an error into the scaling.
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 }  // namespace
 
 double Formatting::Round(double value, int digits) {
     if (!(std::fabs(value) < kUnroundedMagnitude)) {
         return value;
     }
-    const double scale = std::pow(10.0, digits);  // exact for 0..15 digits
+    if (digits < 0 || digits > 15) {
+        throw std::out_of_range("Formatting::Round: digits must lie between 0 and 15");
+    }
+    const double scale = kPowersOfTen[static_cast<std::size_t>(digits)];
     // nearbyint in the default rounding mode rounds ties to even.
     return std::nearbyint(value * scale) / scale;
 }

@@ -14,8 +14,8 @@ class Formatting {
     // 59.94 -> "59,94", 60.0 -> "60", 0.125 with 2 digits -> "0,12".
     static std::string Number(double value, int digits);
 
-    // value rounded to digits decimals, ties to the even neighbour, in double precision.
-    // Magnitudes of 1e16 and above are returned unchanged.
+    // value rounded to digits decimals (0 to 15; others throw std::out_of_range), ties to the
+    // even neighbour, in double precision. Magnitudes of 1e16 and above are returned unchanged.
     static double Round(double value, int digits);
 };
 

@@ -1,11 +1,188 @@
-// The merged supported-modes list. Not built yet: every EDID reports an empty list.
+// The merged supported-modes list: every mode the EDID names anywhere, one entry per distinct
+// size, scan and whole refresh rate, with the sources that name it, largest first.
+#include <algorithm>
+#include <variant>
+
 #include "decoding/EdidParser.h"
+#include "decoding/Formatting.h"
 #include "decoding/ModeMap.h"
+#include "decoding/NumberReading.h"
 
 namespace fjelmira {
 
-std::vector<DisplayMode> EdidParser::BuildModes(const EdidInfo& /*info*/) {
-    return {};
+namespace {
+
+constexpr std::string_view kDetailedSource = "detaljert";
+constexpr std::string_view kEstablishedSource = "established";
+constexpr std::string_view kStandardSource = "standard";
+constexpr std::string_view kCtaSource = "CTA";
+constexpr std::string_view kCtaDetailedSource = "CTA detaljert";
+constexpr std::string_view kDisplayIdSource = "DisplayID";
+
+// The refresh part of a mode text ("60 Hz (16:9)"): trimmed, then cut at the first blank.
+std::optional<double> ReadRefresh(std::string_view afterAt) {
+    std::string_view text = NumberReading::TrimUnicodeWhiteSpace(afterAt);
+    const std::size_t blank = text.find(' ');
+    if (blank != std::string_view::npos) {
+        text = text.substr(0, blank);
+    }
+    return NumberReading::Decimal(text);
+}
+
+void AddCtaModes(const CtaExtension& cta, ModeMap& modes) {
+    for (const auto& video : cta.VideoModes) {
+        if (const auto mode = EdidParser::TryParseVicName(video.Name)) {
+            EdidParser::AddMode(mode->Width, mode->Height, mode->RefreshHz, mode->Interlaced,
+                                kCtaSource, video.Native, modes);
+        }
+    }
+    for (const auto& timing : cta.DetailedTimings) {
+        EdidParser::AddMode(timing.Width, timing.Height, timing.RefreshHz, timing.Interlaced,
+                            kCtaDetailedSource, false, modes);
+    }
+}
+
+void AddDisplayIdModes(const DisplayIdExtension& displayId, ModeMap& modes) {
+    for (const auto& block : displayId.Blocks) {
+        for (const auto& timing : block.Timings) {
+            // DisplayID timings carry no scan type of their own here: always progressive.
+            EdidParser::AddMode(timing.Width, timing.Height, timing.RefreshHz, false,
+                                kDisplayIdSource, timing.Preferred, modes);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<DisplayMode> EdidParser::BuildModes(const EdidInfo& info) {
+    ModeMap modes;
+
+    bool first = true;
+    for (const auto& timing : info.DetailedTimings) {
+        // The first base-block timing is the preferred one, whatever the feature byte says.
+        AddMode(timing.Width, timing.Height, timing.RefreshHz, timing.Interlaced, kDetailedSource,
+                first, modes);
+        first = false;
+    }
+    for (const auto& text : info.EstablishedTimings) {
+        if (const auto mode = TryParseModeText(text)) {
+            const bool interlaced = text.find("interlaced") != std::string::npos;
+            AddMode(mode->Width, mode->Height, mode->RefreshHz, interlaced, kEstablishedSource,
+                    false, modes);
+        }
+    }
+    for (const auto& text : info.StandardTimings) {
+        if (const auto mode = TryParseModeText(text)) {
+            AddMode(mode->Width, mode->Height, mode->RefreshHz, false, kStandardSource, false,
+                    modes);
+        }
+    }
+    for (const auto& extension : info.Extensions) {
+        if (const auto* cta = std::get_if<CtaExtension>(&extension)) {
+            AddCtaModes(*cta, modes);
+        } else if (const auto* displayId = std::get_if<DisplayIdExtension>(&extension)) {
+            AddDisplayIdModes(*displayId, modes);
+        }
+    }
+
+    std::vector<DisplayMode> list = modes.TakeEntries();
+    std::stable_sort(list.begin(), list.end(), [](const DisplayMode& a, const DisplayMode& b) {
+        const auto pixelsA = ModePixelCountKey(a);
+        const auto pixelsB = ModePixelCountKey(b);
+        if (pixelsA != pixelsB) {
+            return pixelsA > pixelsB;
+        }
+        return ModeRefreshKey(a) > ModeRefreshKey(b);
+    });
+    return list;
+}
+
+void EdidParser::AddMode(int width, int height, double refreshHz, bool interlaced,
+                         std::string_view source, bool preferred, ModeMap& modes) {
+    if (width <= 0 || height <= 0 || !(refreshHz > 0)) {
+        return;
+    }
+    std::string key = ModeMap::Key(width, height, interlaced, refreshHz);
+    if (DisplayMode* known = modes.Find(key)) {
+        // Size, scan and refresh stay as the first source gave them.
+        if (std::find(known->Sources.begin(), known->Sources.end(), source) ==
+            known->Sources.end()) {
+            known->Sources.emplace_back(source);
+        }
+        known->Preferred = known->Preferred || preferred;
+        return;
+    }
+    DisplayMode mode{.Width = width,
+                     .Height = height,
+                     .RefreshHz = Formatting::Round(refreshHz, 3),
+                     .Interlaced = interlaced,
+                     .Preferred = preferred};
+    mode.Sources.reserve(2);
+    mode.Sources.emplace_back(source);
+    modes.Add(std::move(key), std::move(mode));
+}
+
+std::optional<ParsedModeText> EdidParser::TryParseModeText(std::string_view text) {
+    const std::size_t ix = text.find('x');
+    const std::size_t at = text.find('@');
+    if (ix == std::string_view::npos || at == std::string_view::npos || ix == 0 || ix >= at) {
+        return std::nullopt;
+    }
+    const auto width = NumberReading::Integer(text.substr(0, ix));
+    const auto height = NumberReading::Integer(
+        NumberReading::TrimUnicodeWhiteSpace(text.substr(ix + 1, at - ix - 1)));
+    const auto refresh = ReadRefresh(text.substr(at + 1));
+    if (!width || !height || !refresh) {
+        return std::nullopt;
+    }
+    return ParsedModeText{.Width = *width, .Height = *height, .RefreshHz = *refresh};
+}
+
+std::optional<ParsedVicName> EdidParser::TryParseVicName(std::string_view text) {
+    const std::size_t xpos = text.find('x');
+    if (xpos == std::string_view::npos || xpos == 0) {
+        return std::nullopt;
+    }
+    // "720(1440)x480i": the width is the one before the parenthesis.
+    const std::size_t paren = text.find('(');
+    const std::size_t widthEnd =
+        (paren != std::string_view::npos && paren > 0 && paren < xpos) ? paren : xpos;
+    const auto width = NumberReading::Integer(text.substr(0, widthEnd));
+    if (!width) {
+        return std::nullopt;
+    }
+
+    std::size_t runEnd = xpos + 1;
+    while (runEnd < text.size() && text[runEnd] >= '0' && text[runEnd] <= '9') {
+        ++runEnd;
+    }
+    if (runEnd == xpos + 1) {
+        return std::nullopt;
+    }
+    const auto height = NumberReading::Integer(text.substr(xpos + 1, runEnd - xpos - 1));
+    if (!height) {
+        return std::nullopt;
+    }
+    const bool interlaced = runEnd < text.size() && text[runEnd] == 'i';
+
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto refresh = ReadRefresh(text.substr(at + 1));
+    if (!refresh) {
+        return std::nullopt;
+    }
+    return ParsedVicName{
+        .Width = *width, .Height = *height, .RefreshHz = *refresh, .Interlaced = interlaced};
+}
+
+std::int64_t EdidParser::ModePixelCountKey(const DisplayMode& mode) {
+    return static_cast<std::int64_t>(mode.Width) * static_cast<std::int64_t>(mode.Height);
+}
+
+double EdidParser::ModeRefreshKey(const DisplayMode& mode) {
+    return mode.RefreshHz;
 }
 
 }  // namespace fjelmira

@@ -1,0 +1,204 @@
+#include "decoding/NumberReading.h"
+
+#include <charconv>
+#include <cstdint>
+#include <system_error>
+
+namespace fjelmira {
+
+namespace {
+
+bool IsAsciiWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TrimAsciiWhiteSpace(std::string_view text) {
+    while (!text.empty() && IsAsciiWhiteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsAsciiWhiteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool IsUnicodeWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+std::uint8_t Byte(std::string_view text, std::size_t at) {
+    return static_cast<std::uint8_t>(text[at]);
+}
+
+// Length in bytes of the UTF-8 sequence that starts at `at` when it is a white-space
+// character, else 0. Malformed sequences count as text, never as white space.
+std::size_t WhiteSpaceLengthAt(std::string_view text, std::size_t at) {
+    const std::uint8_t lead = Byte(text, at);
+    if (lead < 0x80) {
+        return IsUnicodeWhiteSpace(lead) ? 1 : 0;
+    }
+    std::size_t length = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        c = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        c = lead & 0x0Fu;
+    } else {
+        return 0;  // no white space lies beyond three bytes
+    }
+    if (at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const std::uint8_t next = Byte(text, at + i);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        c = (c << 6) | (next & 0x3Fu);
+    }
+    return IsUnicodeWhiteSpace(c) ? length : 0;
+}
+
+// Which end of the double range a number that from_chars found out of range lies beyond: true
+// when its first significant digit stands at 10^0 or above (too large), false when below.
+bool IsTooLarge(std::string_view mantissa, int exponent) {
+    const std::size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::size_t firstWhole = whole.find_first_not_of('0');
+    if (firstWhole != std::string_view::npos) {
+        return static_cast<int>(whole.size() - firstWhole) - 1 + exponent >= 0;
+    }
+    if (point == std::string_view::npos) {
+        return false;
+    }
+    const std::size_t firstFraction = mantissa.substr(point + 1).find_first_not_of('0');
+    if (firstFraction == std::string_view::npos) {
+        return false;
+    }
+    return -static_cast<int>(firstFraction) - 1 + exponent >= 0;
+}
+
+}  // namespace
+
+std::optional<int> NumberReading::Integer(std::string_view text) {
+    text = TrimAsciiWhiteSpace(text);
+    std::string_view digits = text;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    for (const char c : digits) {
+        if (!IsDigit(c)) {
+            return std::nullopt;
+        }
+    }
+    // from_chars takes a leading "-" but not a "+": hand it the text without a plus sign.
+    const std::string_view number = text.front() == '+' ? digits : text;
+    int value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> NumberReading::Decimal(std::string_view text) {
+    text = TrimAsciiWhiteSpace(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+
+    // Check the form by hand: from_chars would also take "inf", "nan" and a second sign.
+    std::size_t at = 0;
+    std::size_t mantissaDigits = 0;
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+        ++mantissaDigits;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && IsDigit(text[at])) {
+            ++at;
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, at);
+    int exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        bool negativeExponent = false;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            negativeExponent = text[at] == '-';
+            ++at;
+        }
+        const std::size_t exponentStart = at;
+        while (at < text.size() && IsDigit(text[at])) {
+            // Saturates: only the side of the range matters once it is this large.
+            if (exponent < 100000) {
+                exponent = exponent * 10 + (text[at] - '0');
+            }
+            ++at;
+        }
+        if (at == exponentStart) {
+            return std::nullopt;
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (IsTooLarge(mantissa, exponent)) {
+            return std::nullopt;
+        }
+        value = 0;
+    } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::string_view NumberReading::TrimUnicodeWhiteSpace(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = WhiteSpaceLengthAt(text, 0);
+        if (length == 0) {
+            break;
+        }
+        text.remove_prefix(length);
+    }
+    while (!text.empty()) {
+        // Step back over continuation bytes to the start of the last character.
+        std::size_t start = text.size() - 1;
+        while (start > 0 && (Byte(text, start) & 0xC0) == 0x80 && text.size() - start < 3) {
+            --start;
+        }
+        const std::size_t length = WhiteSpaceLengthAt(text, start);
+        if (length == 0 || start + length != text.size()) {
+            break;
+        }
+        text.remove_suffix(length);
+    }
+    return text;
+}
+
+}  // namespace fjelmira
