@@ -56,6 +56,9 @@ TEST(FormattingRound, RoundsHalfToEvenAndLeavesHugeValues) {
     EXPECT_DOUBLE_EQ(Formatting::Round(75.5, 0), 76.0);
     EXPECT_DOUBLE_EQ(Formatting::Round(-2.5, 0), -2.0);
     EXPECT_DOUBLE_EQ(Formatting::Round(1.5e16, 3), 1.5e16);
+    EXPECT_DOUBLE_EQ(Formatting::Round(1.23456789012345678, 15), 1.234567890123457);
+    EXPECT_THROW(Formatting::Round(1.0, 16), std::out_of_range);
+    EXPECT_THROW(Formatting::Round(1.0, -1), std::out_of_range);
 }
 
 }  // namespace
