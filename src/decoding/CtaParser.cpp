@@ -1,17 +1,508 @@
-// CTA-861 extension blocks. The data block collection is not decoded yet: the block is
-// reported by name and checksum only.
+// CTA-861 extension blocks: the header flags, the data block collection and the detailed timing
+// descriptors after it. Every payload read is guarded by the data block's own length, and the
+// ByteView checks every index on top of that, so a malformed block only shortens the result.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "decoding/EdidParser.h"
+#include "decoding/Formatting.h"
 
 namespace fjelmira {
 
-const std::map<int, std::string_view> EdidParser::VicNames = {};
-const std::map<int, std::string_view> EdidParser::AudioFormatNames = {};
-const std::array<std::string_view, 8> EdidParser::SpeakerNames = {};
+const std::map<int, std::string_view> EdidParser::VicNames = {
+    {1, "640x480p @ 60 Hz"},
+    {2, "720x480p @ 60 Hz"},
+    {3, "720x480p @ 60 Hz (16:9)"},
+    {4, "1280x720p @ 60 Hz"},
+    {5, "1920x1080i @ 60 Hz"},
+    {6, "720(1440)x480i @ 60 Hz"},
+    {7, "720(1440)x480i @ 60 Hz (16:9)"},
+    {16, "1920x1080p @ 60 Hz"},
+    {17, "720x576p @ 50 Hz"},
+    {18, "720x576p @ 50 Hz (16:9)"},
+    {19, "1280x720p @ 50 Hz"},
+    {20, "1920x1080i @ 50 Hz"},
+    {31, "1920x1080p @ 50 Hz"},
+    {32, "1920x1080p @ 24 Hz"},
+    {33, "1920x1080p @ 25 Hz"},
+    {34, "1920x1080p @ 30 Hz"},
+    {60, "1280x720p @ 24 Hz"},
+    {61, "1280x720p @ 25 Hz"},
+    {62, "1280x720p @ 30 Hz"},
+    {63, "1920x1080p @ 120 Hz"},
+    {64, "1920x1080p @ 100 Hz"},
+    {93, "3840x2160p @ 24 Hz"},
+    {94, "3840x2160p @ 25 Hz"},
+    {95, "3840x2160p @ 30 Hz"},
+    {96, "3840x2160p @ 50 Hz"},
+    {97, "3840x2160p @ 60 Hz"},
+    {98, "4096x2160p @ 24 Hz"},
+    {99, "4096x2160p @ 25 Hz"},
+    {100, "4096x2160p @ 30 Hz"},
+    {101, "4096x2160p @ 50 Hz"},
+    {102, "4096x2160p @ 60 Hz"},
+    {103, "3840x2160p @ 24 Hz (64:27)"},
+    {104, "3840x2160p @ 25 Hz (64:27)"},
+    {105, "3840x2160p @ 30 Hz (64:27)"},
+    {106, "3840x2160p @ 50 Hz (64:27)"},
+    {107, "3840x2160p @ 60 Hz (64:27)"},
+};
 
-CtaExtension EdidParser::ParseCta(ByteView /*block*/, bool checksumOk) {
+const std::map<int, std::string_view> EdidParser::AudioFormatNames = {
+    {1, "LPCM"},
+    {2, "AC-3"},
+    {3, "MPEG-1"},
+    {4, "MP3"},
+    {5, "MPEG-2"},
+    {6, "AAC LC"},
+    {7, "DTS"},
+    {8, "ATRAC"},
+    {9, "DSD (One Bit Audio)"},
+    {10, "Enhanced AC-3 (DD+)"},
+    {11, "DTS-HD"},
+    {12, "MAT (Dolby TrueHD)"},
+    {13, "DST"},
+    {14, "WMA Pro"},
+    {15, "Utvidet"},
+};
+
+const std::array<std::string_view, 8> EdidParser::SpeakerNames = {
+    "FL/FR (front venstre/høyre)",
+    "LFE (subwoofer)",
+    "FC (senter)",
+    "RL/RR (bak)",
+    "RC (bak senter)",
+    "FLC/FRC (front center L/R)",
+    "RLC/RRC (bak center L/R)",
+    "FLW/FRW (wide)",
+};
+
+namespace {
+
+// Data block tags (bits 7..5 of the header byte).
+constexpr int kAudioTag = 1;
+constexpr int kVideoTag = 2;
+constexpr int kVendorTag = 3;
+constexpr int kSpeakerTag = 4;
+constexpr int kExtendedTag = 7;
+
+constexpr std::size_t kBlockSize = 128;
+constexpr std::size_t kChecksumByte = 127;
+constexpr std::size_t kFirstDataBlock = 4;
+constexpr std::size_t kDtdSize = 18;
+
+// Short audio descriptor sample rates, by bit of the second byte.
+constexpr std::array<std::string_view, 7> kSampleRates = {"32", "44.1",  "48", "88.2",
+                                                          "96", "176.4", "192"};
+
+// Colorimetry data block, first byte, by bit.
+constexpr std::array<std::string_view, 8> kColorimetryNames = {
+    "xvYCC601", "xvYCC709",     "sYCC601",     "opYCC601",
+    "opRGB",    "BT.2020 cYCC", "BT.2020 YCC", "BT.2020 RGB",
+};
+
+// HDR static metadata data block, supported electro-optical transfer functions, by bit.
+constexpr std::array<std::string_view, 4> kEotfNames = {"SDR (gamma)", "HDR (gamma)", "PQ (HDR10)",
+                                                        "HLG"};
+
+constexpr std::string_view kHdmiOui = "00-0C-03";
+constexpr std::string_view kHdmiForumOui = "C4-5D-D8";
+constexpr std::string_view kHdr10PlusOui = "90-84-8B";
+constexpr std::string_view kDolbyVisionOui = "00-D0-46";
+
+bool BitSet(std::uint8_t value, int bit) {
+    return ((value >> bit) & 1) != 0;
+}
+
+// The names of the set bits of value, lowest bit first, joined with ", ".
+template <std::size_t N>
+std::string JoinSetBits(std::uint8_t value, const std::array<std::string_view, N>& names) {
+    std::string text;
+    for (std::size_t bit = 0; bit < N; ++bit) {
+        if (BitSet(value, static_cast<int>(bit))) {
+            if (!text.empty()) {
+                text += ", ";
+            }
+            text += names[bit];
+        }
+    }
+    return text;
+}
+
+std::string HexByte(std::uint8_t value) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    return {digits[value >> 4], digits[value & 0x0F]};
+}
+
+std::string Joined(const std::vector<std::string_view>& parts) {
+    std::string text;
+    for (const auto part : parts) {
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += part;
+    }
+    return text;
+}
+
+// --- tag 1 ----------------------------------------------------------------------------------
+
+std::string AudioFormatName(int code) {
+    const auto found = EdidParser::AudioFormatNames.find(code);
+    return found != EdidParser::AudioFormatNames.end() ? std::string(found->second)
+                                                       : "Format " + std::to_string(code);
+}
+
+std::string SampleRates(std::uint8_t rates) {
+    std::string text;
+    for (std::size_t bit = 0; bit < kSampleRates.size(); ++bit) {
+        if (BitSet(rates, static_cast<int>(bit))) {
+            if (!text.empty()) {
+                text += ", ";
+            }
+            text += kSampleRates[bit];
+            text += " kHz";
+        }
+    }
+    return text;
+}
+
+// Three bytes per short audio descriptor; a trailing part of one is ignored.
+void DecodeAudioBlock(ByteView payload, CtaExtension& cta) {
+    for (std::size_t at = 0; at + 2 < payload.Size(); at += 3) {
+        const std::uint8_t format = payload[at];
+        cta.AudioModes.push_back({.Format = AudioFormatName(EdidParser::Bits(format, 6, 3)),
+                                  .Channels = EdidParser::Bits(format, 2, 0) + 1,
+                                  .Rates = SampleRates(payload[at + 1])});
+    }
+}
+
+// --- tag 2 ----------------------------------------------------------------------------------
+
+std::string VicName(int vic) {
+    const auto found = EdidParser::VicNames.find(vic);
+    return found != EdidParser::VicNames.end() ? std::string(found->second)
+                                               : "VIC " + std::to_string(vic) + " (se CTA-861)";
+}
+
+// Bytes 0x81..0xC0 mark native VICs 1..64. Since CTA-861-F the bytes 0xC1..0xFF are plain
+// 8-bit VICs 193..255 that carry no native flag.
+void DecodeVideoBlock(ByteView payload, CtaExtension& cta) {
+    for (std::size_t at = 0; at < payload.Size(); ++at) {
+        const std::uint8_t svd = payload[at];
+        if ((svd & 0x7F) == 0) {
+            continue;
+        }
+        const bool sevenBit = svd <= 0xC0;
+        const int vic = sevenBit ? (svd & 0x7F) : svd;
+        cta.VideoModes.push_back(
+            {.Vic = vic, .Name = VicName(vic), .Native = sevenBit && BitSet(svd, 7)});
+    }
+}
+
+// --- tag 3 ----------------------------------------------------------------------------------
+
+// Source physical address, deep colour, ACP/ISRC and the TMDS clock limit.
+std::vector<std::string> HdmiDetails(ByteView p) {
+    const std::size_t length = p.Size();
+    std::vector<std::string> lines;
+    if (length >= 5) {
+        lines.push_back("CEC fysisk adresse: " + std::to_string(EdidParser::Bits(p[3], 7, 4)) +
+                        "." + std::to_string(EdidParser::Bits(p[3], 3, 0)) + "." +
+                        std::to_string(EdidParser::Bits(p[4], 7, 4)) + "." +
+                        std::to_string(EdidParser::Bits(p[4], 3, 0)));
+    }
+    if (length >= 6) {
+        const std::uint8_t flags = p[5];
+        std::vector<std::string_view> depths;
+        if (BitSet(flags, 4)) {
+            depths.push_back("30-bit");
+        }
+        if (BitSet(flags, 5)) {
+            depths.push_back("36-bit");
+        }
+        if (BitSet(flags, 6)) {
+            depths.push_back("48-bit");
+        }
+        if (BitSet(flags, 3)) {
+            depths.push_back("YCbCr 4:4:4 deep color");
+        }
+        if (!depths.empty()) {
+            lines.push_back("Deep color: " + Joined(depths));
+        }
+        if (BitSet(flags, 7)) {
+            lines.emplace_back("Støtter AI (ACP/ISRC)");
+        }
+    }
+    if (length >= 7 && p[6] != 0) {
+        lines.push_back("Maks TMDS-klokke: " + std::to_string(p[6] * 5) + " MHz");
+    }
+    return lines;
+}
+
+// The sink takes part in variable refresh: it declares a VRR range (VRRmin, the low six bits
+// of payload byte 8, is not 0) or sets the QMS flag (bit 6 of payload byte 7).
+bool DeclaresVrrOrQms(ByteView p) {
+    const bool vrrRange = p.Size() >= 10 && EdidParser::Bits(p[8], 5, 0) != 0;
+    const bool qms = p.Size() >= 8 && BitSet(p[7], 6);
+    return vrrRange || qms;
+}
+
+// The HDMI Forum block: TMDS rate, FRL rate, VRR/QMS, ALLM and FVA.
+std::vector<std::string> HdmiForumDetails(ByteView p) {
+    const std::size_t length = p.Size();
+    std::vector<std::string> lines;
+    if (length >= 5 && p[4] != 0) {
+        lines.push_back("Maks TMDS-rate: " + std::to_string(p[4] * 5) + " MHz");
+    }
+    if (length >= 7 && EdidParser::Bits(p[6], 7, 4) != 0) {
+        lines.push_back("Maks FRL-rate: " + std::to_string(EdidParser::Bits(p[6], 7, 4)) +
+                        " (HDMI 2.1 fixed rate link)");
+    }
+    if (length >= 7 && DeclaresVrrOrQms(p)) {
+        lines.emplace_back("Støtter VRR / QMS");
+    }
+    if (length >= 8 && BitSet(p[7], 1)) {
+        lines.emplace_back("Støtter ALLM (auto low latency)");
+    }
+    if (length >= 8 && BitSet(p[7], 2)) {
+        lines.emplace_back("Støtter FVA");
+    }
+    return lines;
+}
+
+// The IEEE OUI is stored least significant byte first; people write it the other way round.
+std::string OuiText(ByteView p) {
+    return HexByte(p[2]) + "-" + HexByte(p[1]) + "-" + HexByte(p[0]);
+}
+
+void DecodeVendorBlock(ByteView payload, CtaExtension& cta) {
+    if (payload.Size() < 3) {
+        return;
+    }
+    const std::string oui = OuiText(payload);
+    NamedDetails block;
+    if (oui == kHdmiOui) {
+        block.Name = "HDMI 1.4 (" + oui + ")";
+        block.Details = HdmiDetails(payload);
+    } else if (oui == kHdmiForumOui) {
+        block.Name = "HDMI Forum / HDMI 2.x (" + oui + ")";
+        block.Details = HdmiForumDetails(payload);
+    } else if (oui == kHdr10PlusOui) {
+        block.Name = "HDR10+ (" + oui + ")";
+    } else if (oui == kDolbyVisionOui) {
+        block.Name = "Dolby Vision (" + oui + ")";
+    } else {
+        block.Name = "Leverandørblokk " + oui;
+    }
+    cta.VendorBlocks.push_back(std::move(block));
+}
+
+// --- tag 4 ----------------------------------------------------------------------------------
+
+void DecodeSpeakerBlock(ByteView payload, CtaExtension& cta) {
+    if (payload.Empty()) {
+        return;
+    }
+    const std::uint8_t speakers = payload[0];
+    for (std::size_t bit = 0; bit < EdidParser::SpeakerNames.size(); ++bit) {
+        if (BitSet(speakers, static_cast<int>(bit))) {
+            cta.Speakers.emplace_back(EdidParser::SpeakerNames[bit]);
+        }
+    }
+}
+
+// --- tag 7 ----------------------------------------------------------------------------------
+
+std::string ExtendedTagName(int tag) {
+    switch (tag) {
+        case 0:
+            return "Video Capability";
+        case 1:
+            return "Vendor-Specific Video";
+        case 5:
+            return "Colorimetry";
+        case 6:
+            return "HDR Static Metadata";
+        case 7:
+            return "HDR Dynamic Metadata";
+        case 13:
+            return "Video Format Preference";
+        case 14:
+            return "YCbCr 4:2:0 Video Data";
+        case 15:
+            return "YCbCr 4:2:0 Capability Map";
+        case 18:
+            return "HDMI Audio";
+        case 32:
+            return "InfoFrame";
+        default:
+            return "Extended tag " + std::to_string(tag);
+    }
+}
+
+std::vector<std::string> VideoCapabilityDetails(ByteView p) {
+    if (p.Size() < 2) {
+        return {};
+    }
+    const auto selectable = [](bool set) { return set ? "selectable" : "no data"; };
+    return {std::string("QY (YCC quant range): ") + selectable(BitSet(p[1], 7)),
+            std::string("QS (RGB quant range): ") + selectable(BitSet(p[1], 6))};
+}
+
+std::vector<std::string> ColorimetryDetails(ByteView p) {
+    if (p.Size() < 3) {
+        return {};
+    }
+    std::string spaces = JoinSetBits(p[1], kColorimetryNames);
+    if (spaces.empty()) {
+        return {};
+    }
+    return {"Fargerom: " + spaces};
+}
+
+// A luminance code value stands for 50 * 2^(code / 32) cd/m².
+double LuminanceFromCode(std::uint8_t code) {
+    return 50.0 * std::pow(2.0, code * 0.03125);
+}
+
+std::string LuminanceLine(std::string_view label, double value, int digits, std::uint8_t code) {
+    return std::string(label) + Formatting::Number(value, digits) + " cd/m² (kode " +
+           std::to_string(code) + ")";
+}
+
+// The minimum luminance is stored relative to the maximum, so it needs a maximum to mean
+// anything.
+std::vector<std::string> HdrStaticMetadataDetails(ByteView p) {
+    const std::size_t length = p.Size();
+    if (length < 3) {
+        return {};
+    }
+    std::vector<std::string> lines;
+    const std::string eotfs = JoinSetBits(p[1], kEotfNames);
+    if (!eotfs.empty()) {
+        lines.push_back("EOTF: " + eotfs);
+    }
+    const bool hasMax = length >= 4 && p[3] > 0;
+    const double maxLuminance = hasMax ? LuminanceFromCode(p[3]) : 0.0;
+    if (hasMax) {
+        lines.push_back(LuminanceLine("Maks luminans: ", maxLuminance, 0, p[3]));
+    }
+    if (length >= 5 && p[4] > 0) {
+        lines.push_back(LuminanceLine("Maks frame-average: ", LuminanceFromCode(p[4]), 0, p[4]));
+    }
+    if (length >= 6 && p[5] > 0 && hasMax) {
+        const double ratio = p[5] / 255.0;
+        const double minLuminance = ratio * ratio * maxLuminance / 100.0;
+        lines.push_back(LuminanceLine("Min luminans: ", minLuminance, 4, p[5]));
+    }
+    return lines;
+}
+
+void DecodeExtendedBlock(ByteView payload, CtaExtension& cta) {
+    if (payload.Empty()) {
+        return;
+    }
+    const int tag = payload[0];
+    NamedDetails block{.Name = ExtendedTagName(tag)};
+    switch (tag) {
+        case 0:
+            block.Details = VideoCapabilityDetails(payload);
+            break;
+        case 5:
+            block.Details = ColorimetryDetails(payload);
+            break;
+        case 6:
+            block.Details = HdrStaticMetadataDetails(payload);
+            break;
+        default:
+            break;
+    }
+    cta.ExtendedBlocks.push_back(std::move(block));
+}
+
+// --- the collection -------------------------------------------------------------------------
+
+void DecodeDataBlock(int tag, ByteView payload, CtaExtension& cta) {
+    switch (tag) {
+        case kAudioTag:
+            DecodeAudioBlock(payload, cta);
+            break;
+        case kVideoTag:
+            DecodeVideoBlock(payload, cta);
+            break;
+        case kVendorTag:
+            DecodeVendorBlock(payload, cta);
+            break;
+        case kSpeakerTag:
+            DecodeSpeakerBlock(payload, cta);
+            break;
+        case kExtendedTag:
+            DecodeExtendedBlock(payload, cta);
+            break;
+        default:  // 0, 5 and 6 are reserved: listed by number only, whatever their length
+            cta.ExtendedBlocks.push_back({.Name = "Datablokk type " + std::to_string(tag)});
+            break;
+    }
+}
+
+// The collection runs from byte 4 up to the first detailed timing at dtdOffset. A block may run
+// past that offset (its payload is still read), but never past the last byte of the block.
+void WalkDataBlocks(ByteView block, std::size_t dtdOffset, CtaExtension& cta) {
+    std::size_t at = kFirstDataBlock;
+    while (at < dtdOffset && at < kChecksumByte) {
+        const std::uint8_t header = block[at];
+        const auto length = static_cast<std::size_t>(EdidParser::Bits(header, 4, 0));
+        if (at + length > kChecksumByte) {
+            return;
+        }
+        DecodeDataBlock(EdidParser::Bits(header, 7, 5), block.Sub(at + 1, length), cta);
+        at += length + 1;
+    }
+}
+
+// Detailed timings follow the collection until two zero bytes; the last one may end at byte
+// 126, never in the checksum byte.
+void ReadDetailedTimings(ByteView block, std::size_t dtdOffset, CtaExtension& cta) {
+    for (std::size_t at = dtdOffset; at + kDtdSize - 1 < kChecksumByte; at += kDtdSize) {
+        if (block[at] == 0 && block[at + 1] == 0) {
+            return;
+        }
+        if (auto timing = EdidParser::ParseDetailedTiming(block.Sub(at, kDtdSize))) {
+            cta.DetailedTimings.push_back(std::move(*timing));
+        }
+    }
+}
+
+}  // namespace
+
+CtaExtension EdidParser::ParseCta(ByteView block, bool checksumOk) {
     CtaExtension cta;
     cta.Name = "CTA-861";
     cta.ChecksumOk = checksumOk;
+    if (block.Size() < kBlockSize) {
+        return cta;  // not a whole extension block: nothing of it can be trusted
+    }
+    cta.Revision = block[1];
+    const std::uint8_t flags = block[3];
+    cta.Underscan = BitSet(flags, 7);
+    cta.BasicAudio = BitSet(flags, 6);
+    cta.YCbCr444 = BitSet(flags, 5);
+    cta.YCbCr422 = BitSet(flags, 4);
+    cta.NativeDtdCount = Bits(flags, 3, 0);
+
+    const std::size_t dtdOffset = block[2];
+    if (dtdOffset < kFirstDataBlock) {
+        return cta;
+    }
+    WalkDataBlocks(block, dtdOffset, cta);
+    ReadDetailedTimings(block, dtdOffset, cta);
     return cta;
 }
 

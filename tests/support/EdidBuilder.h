@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -248,6 +249,10 @@ class CtaBlockBuilder {
 
     // One data block: header byte (tag << 5 | length), then the payload.
     CtaBlockBuilder& DataBlock(int tag, std::initializer_list<std::uint8_t> payload) {
+        return DataBlock(tag, std::span<const std::uint8_t>(payload.begin(), payload.size()));
+    }
+    // The same for a payload made at run time (a table's bytes, a filler of some length).
+    CtaBlockBuilder& DataBlock(int tag, std::span<const std::uint8_t> payload) {
         Put(static_cast<std::uint8_t>((tag << 5) | static_cast<int>(payload.size())));
         for (const auto b : payload) {
             Put(b);
