@@ -175,6 +175,7 @@ std::string SampleRates(std::uint8_t rates) {
 
 // Three bytes per short audio descriptor; a trailing part of one is ignored.
 void DecodeAudioBlock(ByteView payload, CtaExtension& cta) {
+    cta.AudioModes.reserve(cta.AudioModes.size() + payload.Size() / 3);
     for (std::size_t at = 0; at + 2 < payload.Size(); at += 3) {
         const std::uint8_t format = payload[at];
         cta.AudioModes.push_back({.Format = AudioFormatName(EdidParser::Bits(format, 6, 3)),
@@ -194,6 +195,7 @@ std::string VicName(int vic) {
 // Bytes 0x81..0xC0 mark native VICs 1..64. Since CTA-861-F the bytes 0xC1..0xFF are plain
 // 8-bit VICs 193..255 that carry no native flag.
 void DecodeVideoBlock(ByteView payload, CtaExtension& cta) {
+    cta.VideoModes.reserve(cta.VideoModes.size() + payload.Size());
     for (std::size_t at = 0; at < payload.Size(); ++at) {
         const std::uint8_t svd = payload[at];
         if ((svd & 0x7F) == 0) {

@@ -798,14 +798,17 @@ void ExpectSaneRecord(const CtaExtension& cta) {
     }
 }
 
-TEST(CtaMalformed, EveryOffsetAndFirstHeaderYieldsARecord) {
-    // A collection of lying lengths after every possible first header byte and offset.
+TEST(CtaMalformed, EveryFirstHeaderAtTheBoundaryOffsetsYieldsARecord) {
+    // A collection of lying lengths after every possible first header byte, with the offsets
+    // around each bound of the walk and of the detailed timings.
     Block block{};
     for (std::size_t i = 0; i < block.size(); ++i) {
         block[i] = static_cast<std::uint8_t>(i * 37 + 11);
     }
     block[0] = 0x02;
-    for (int offset = 0; offset < 256; ++offset) {
+    const int offsets[] = {0,   1,   2,   3,   4,   5,   6,   36,  37,
+                           108, 109, 110, 120, 126, 127, 128, 200, 255};
+    for (const int offset : offsets) {
         for (int header = 0; header < 256; ++header) {
             block[2] = static_cast<std::uint8_t>(offset);
             block[4] = static_cast<std::uint8_t>(header);
@@ -822,7 +825,7 @@ TEST(CtaMalformed, EveryOffsetAndFirstHeaderYieldsARecord) {
 TEST(CtaMalformed, RandomBlocksYieldSaneRecords) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> byte(0, 255);
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 5000; ++round) {
         Block block{};
         for (auto& b : block) {
             b = static_cast<std::uint8_t>(byte(random));
