@@ -1,0 +1,51 @@
+// The report of a run without a file name goes next to the executable, where a person who
+// started it from a file manager will look; when that folder cannot be written (a program
+// folder, a read-only share) it goes to the temporary folder instead.
+#include <cstdint>
+#include <exception>
+#include <span>
+
+#include "frontend/Program.h"
+#include "platform/Files.h"
+
+namespace fjelmira {
+
+namespace {
+
+std::string Digits(int value, std::size_t width) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) {
+        text.insert(0, width - text.size(), '0');
+    }
+    return text;
+}
+
+// "EDID-rapport-2024-03-05-0907.html"
+std::string DatedReportName(const platform::LocalTime& now) {
+    return "EDID-rapport-" + Digits(now.Year, 4) + "-" + Digits(now.Month, 2) + "-" +
+           Digits(now.Day, 2) + "-" + Digits(now.Hour, 2) + Digits(now.Minute, 2) + ".html";
+}
+
+bool CanWriteIn(const std::string& folder) {
+    const std::string probe = platform::JoinPath(folder, ".skrivetest");
+    try {
+        platform::WriteWholeFile(probe, std::span<const std::uint8_t>());
+        platform::RemoveFile(probe);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string Program::DefaultReportPath(platform::Host& host) {
+    const std::string name = DatedReportName(host.Now());
+    const std::string folder = host.ExecutableFolder();
+    if (CanWriteIn(folder)) {
+        return platform::JoinPath(folder, name);
+    }
+    return platform::JoinPath(host.TempFolder(), name);
+}
+
+}  // namespace fjelmira

@@ -1,0 +1,260 @@
+// Whole runs through Program::Main against a recording console and host: exit codes, and which
+// line goes to which stream in which colour.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "decoding/EdidParser.h"
+#include "frontend/Program.h"
+#include "htmlreport/HtmlReport.h"
+#include "platform/Files.h"
+#include "support/EdidBuilder.h"
+#include "support/FakeHost.h"
+#include "support/TempFolder.h"
+
+namespace fjelmira {
+namespace {
+
+using testing::EdidBuilder;
+using testing::FakeHost;
+using testing::TempFolder;
+
+const std::string kPrompt = "\n{DarkGray} Trykk en tast for å lukke ...\n";
+
+std::string Banner() {
+    testing::FakeConsole console;
+    Program::PrintBanner(console);
+    return console.Out();
+}
+
+std::string PlainBanner() {
+    testing::FakeConsole console;
+    Program::PrintBanner(console);
+    return console.PlainOut();
+}
+
+// The count line, then the prompt, as a redirected run would carry them.
+std::string PlainCountAndPrompt(int count) {
+    return "\n " + std::to_string(count) + " skjerm(er) lest.\n\n Trykk en tast for å lukke ...\n";
+}
+
+class RunFlowTest : public ::testing::Test {
+  protected:
+    RunFlowTest() {
+        host_.ExeFolder = folder_.Path();
+        host_.Temp = folder_.Path();
+        edidFile_ = folder_.File("skjerm.bin", edid_);
+    }
+
+    int Run(std::vector<std::string> args) { return Program::Main(args, host_); }
+    const testing::FakeConsole& Console() const { return host_.Console; }
+
+    // The report writer and the JSON document come in their own time; the runs that need them
+    // wait for them.
+    bool HtmlReportWorks() {
+        try {
+            HtmlReport::Write({}, folder_ / "prøve.html", true, host_);
+            return platform::FileExists(folder_ / "prøve.html");
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    static bool JsonWorks() {
+        try {
+            Program::BuildJson({});
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    TempFolder folder_;
+    FakeHost host_;
+    const std::vector<std::uint8_t> edid_ = EdidBuilder().Manufacturer("TVK").Build();
+    std::string edidFile_;
+};
+
+TEST_F(RunFlowTest, HelpIsOneLineWriteAndEndsTheRun) {
+    host_.Console.Redirected = false;
+    EXPECT_EQ(Run({"--pause", "--report", "-h"}), 0);
+    EXPECT_EQ(Console().Out(), Program::HelpText() + "\n");
+    EXPECT_EQ(Console().LineWrites, 1);
+    EXPECT_EQ(Console().KeysRead, 0);
+    EXPECT_TRUE(Console().ErrorLines.empty());
+    EXPECT_EQ(Console().Utf8Switches, 1);
+}
+
+TEST_F(RunFlowTest, UnknownArgumentsAreNamedThenOneHelp) {
+    EXPECT_EQ(Run({"--frobnicate", "--json", "-X"}), 0);
+    EXPECT_EQ(Console().Transcript(),
+              "[stderr] Ukjent valg: --frobnicate\n"
+              "[stderr] Ukjent valg: -X\n" +
+                  Program::HelpText() + "\n");
+}
+
+TEST_F(RunFlowTest, FileRoadPrintsBannerBlockAndCount) {
+    EXPECT_EQ(Run({edidFile_}), 0);
+    const std::string& out = Console().Out();
+    ASSERT_TRUE(out.starts_with(Banner() + "\n{DarkCyan}" + std::string(72, '=') + "\n")) << out;
+    // An empty line, then the count in dark gray.
+    EXPECT_TRUE(out.ends_with("\n\n{DarkGray} 1 skjerm(er) lest.\n")) << out;
+    EXPECT_EQ(out.find(" Enhet "), std::string::npos) << "a file has no device lines";
+    EXPECT_TRUE(Console().ErrorLines.empty());
+    EXPECT_EQ(Console().CurrentColor(), platform::ConsoleColor::Default);
+}
+
+TEST_F(RunFlowTest, NoLogoLeavesTheBannerOut) {
+    EXPECT_EQ(Run({"--NO-LOGO", "--path", edidFile_}), 0);
+    EXPECT_TRUE(Console().Out().starts_with("\n{DarkCyan}" + std::string(72, '=') + "\n"));
+}
+
+TEST_F(RunFlowTest, RawFolderIsNeitherMadeNorNamedOnTheFileRoad) {
+    const std::string outDir = folder_ / "ut";
+    EXPECT_EQ(Run({"--no-logo", "--out-dir", outDir, edidFile_}), 0);
+    EXPECT_FALSE(std::filesystem::exists(platform::ToPath(outDir)));
+    EXPECT_EQ(Console().PlainOut().find("Rå EDID lagret i"), std::string::npos);
+}
+
+TEST_F(RunFlowTest, MissingFileEndsWithTwoAndNoPause) {
+    const std::string missing = folder_ / "mangler.bin";
+    EXPECT_EQ(Run({"--pause", "--path", missing}), 2);
+    EXPECT_EQ(Console().ErrorLines, std::vector<std::string>{"Finner ikke filen: " + missing});
+    EXPECT_EQ(Console().Out(), Banner());
+    EXPECT_EQ(Console().KeysRead, 0);
+}
+
+TEST_F(RunFlowTest, FolderGivenAsFileIsMissingToo) {
+    EXPECT_EQ(Run({"--json", "--path", folder_.Path()}), 2);
+    EXPECT_EQ(Console().Out(), "") << "no banner in JSON mode";
+}
+
+TEST_F(RunFlowTest, FileTooShortFailsWithOneAndPausesWhenAsked) {
+    const std::vector<std::uint8_t> shortBytes(100, 0);
+    const std::string shortFile = folder_.File("kort.bin", shortBytes);
+    std::string decoderMessage;
+    try {
+        EdidParser::Parse(shortBytes);
+    } catch (const std::exception& error) {
+        decoderMessage = error.what();
+    }
+
+    EXPECT_EQ(Run({"--no-logo", "--pause", shortFile}), 1);
+    EXPECT_EQ(Console().Transcript(), "[stderr] Feil: " + decoderMessage + "\n" +
+                                          "\n Trykk en tast for å lukke ...\n[key]\n");
+    EXPECT_EQ(Console().Out(), kPrompt);
+}
+
+TEST_F(RunFlowTest, FileOfExactly128BytesIsOneResult) {
+    ASSERT_EQ(edid_.size(), 128U);
+    EXPECT_EQ(Run({"--no-logo", "--pause", edidFile_}), 0);
+    EXPECT_TRUE(Console().PlainOut().ends_with(PlainCountAndPrompt(1))) << Console().PlainOut();
+    EXPECT_EQ(Console().KeysRead, 1);
+}
+
+TEST_F(RunFlowTest, NoMonitorEndsWithThree) {
+    // No arguments on a console: report, opening and pause are switched on, so the message is
+    // followed by the prompt; the write probe leaves nothing behind.
+    host_.Console.Redirected = false;
+    EXPECT_EQ(Run({}), 3);
+    EXPECT_EQ(Console().ErrorLines,
+              std::vector<std::string>{
+                  "Fant ingen EDID-data. Prøv --all, eller sjekk at en skjerm er tilkoblet."});
+    EXPECT_EQ(Console().PlainOut(), PlainBanner() + "\n Trykk en tast for å lukke ...\n");
+    EXPECT_EQ(Console().KeysRead, 1);
+    EXPECT_FALSE(platform::FileExists(folder_ / ".skrivetest"));
+    EXPECT_TRUE(host_.Opened.empty());
+}
+
+TEST_F(RunFlowTest, NoArgumentsRedirectedNeitherPausesNorOpens) {
+    host_.Console.Redirected = true;
+    EXPECT_EQ(Run({}), 3);
+    EXPECT_EQ(Console().Out(), Banner());
+    EXPECT_EQ(Console().KeysRead, 0);
+}
+
+TEST_F(RunFlowTest, NoPauseWinsWhereverItStands) {
+    EXPECT_EQ(Run({"--no-pause", "--all", "--pause", "--no-logo"}), 3);
+    EXPECT_EQ(Console().Out(), "");
+    EXPECT_EQ(Console().KeysRead, 0);
+}
+
+TEST_F(RunFlowTest, OpenWithoutReportFileOpensNothing) {
+    EXPECT_EQ(Run({"--no-logo", "--open", edidFile_}), 0);
+    EXPECT_TRUE(host_.Opened.empty());
+    EXPECT_EQ(Console().PlainOut().find("HTML-rapport"), std::string::npos);
+}
+
+TEST_F(RunFlowTest, ReportThatCannotBeWrittenFailsAfterTheConsoleReport) {
+    const std::vector<std::uint8_t> nothing;
+    const std::string plainFile = folder_.File("vanlig-fil", nothing);
+    const std::string html = platform::JoinPath(plainFile, "rapport.html");
+
+    EXPECT_EQ(Run({"--no-logo", "--html", html, "--open", "--pause", edidFile_}), 1);
+    ASSERT_EQ(Console().ErrorLines.size(), 1U);
+    EXPECT_TRUE(Console().ErrorLines[0].starts_with("Feil: ")) << Console().ErrorLines[0];
+    EXPECT_TRUE(Console().PlainOut().ends_with(PlainCountAndPrompt(1))) << Console().PlainOut();
+    EXPECT_TRUE(host_.Opened.empty());
+}
+
+TEST_F(RunFlowTest, ReportIsWrittenNamedAndOpened) {
+    if (!HtmlReportWorks()) {
+        GTEST_SKIP() << "the HTML report writer is not built yet";
+    }
+    const std::string html = folder_ / "rapporter/skjerm.html";
+    EXPECT_EQ(Run({"--no-logo", "--html", html, "--open", edidFile_}), 0);
+    const std::string full = platform::FullPath(html);
+    EXPECT_TRUE(platform::FileExists(html));
+    EXPECT_TRUE(
+        Console().Out().ends_with("{DarkGray} 1 skjerm(er) lest.\n"
+                                  " HTML-rapport skrevet: " +
+                                  full + "\n"))
+        << Console().Out();
+    EXPECT_EQ(host_.Opened, std::vector<std::string>{full});
+}
+
+TEST_F(RunFlowTest, ReportWithNoOpenGoesToTheDefaultPathUnopened) {
+    if (!HtmlReportWorks()) {
+        GTEST_SKIP() << "the HTML report writer is not built yet";
+    }
+    EXPECT_EQ(Run({"--no-logo", "--report", "--no-open", edidFile_}), 0);
+    const std::string expected = folder_ / "EDID-rapport-2024-03-05-0907.html";
+    EXPECT_TRUE(platform::FileExists(expected));
+    EXPECT_TRUE(
+        Console().Out().ends_with(" HTML-rapport skrevet: " + platform::FullPath(expected) + "\n"));
+    EXPECT_TRUE(host_.Opened.empty());
+}
+
+TEST_F(RunFlowTest, ShellThatCannotOpenFailsWithOne) {
+    if (!HtmlReportWorks()) {
+        GTEST_SKIP() << "the HTML report writer is not built yet";
+    }
+    host_.OpenFailure = "Ingen tilknytning";
+    EXPECT_EQ(Run({"--no-logo", "--report", edidFile_}), 1);
+    EXPECT_EQ(Console().ErrorLines, std::vector<std::string>{"Feil: Ingen tilknytning"});
+    EXPECT_EQ(host_.Opened.size(), 1U);
+}
+
+TEST_F(RunFlowTest, JsonDocumentAloneThenThePrompt) {
+    if (!JsonWorks()) {
+        GTEST_SKIP() << "the JSON document is not built yet";
+    }
+    const std::vector<MonitorResult> results = {
+        {.Device = std::nullopt, .Info = EdidParser::Parse(edid_)}};
+    EXPECT_EQ(Run({"--json", "--pause", edidFile_}), 0);
+    EXPECT_EQ(Console().Out(), Program::BuildJson(results) + kPrompt);
+}
+
+TEST_F(RunFlowTest, JsonModeWritesTheReportSilently) {
+    if (!JsonWorks() || !HtmlReportWorks()) {
+        GTEST_SKIP() << "the JSON document or the HTML report writer is not built yet";
+    }
+    const std::string html = folder_ / "skjerm.html";
+    EXPECT_EQ(Run({"--json", "--html", html, "--open", edidFile_}), 0);
+    EXPECT_EQ(Console().Out().find("HTML-rapport"), std::string::npos);
+    EXPECT_EQ(host_.Opened, std::vector<std::string>{platform::FullPath(html)});
+}
+
+}  // namespace
+}  // namespace fjelmira

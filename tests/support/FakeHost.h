@@ -1,0 +1,41 @@
+// A machine for run tests: a recording console, folders the test chooses, a fixed clock, and a
+// shell whose openings are recorded instead of carried out.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Host.h"
+#include "support/FakeConsole.h"
+
+namespace fjelmira::testing {
+
+class FakeHost final : public platform::Host {
+  public:
+    FakeConsole Console;
+    std::string ExeFolder = ".";
+    std::string Temp = ".";
+    platform::LocalTime Clock{
+        .Year = 2024, .Month = 3, .Day = 5, .Hour = 9, .Minute = 7, .Second = 42};
+    std::string Computer = "TESTMASKIN";
+    // Every path handed to OpenWithShell, in order.
+    std::vector<std::string> Opened;
+    // When set, OpenWithShell records the path and then fails with this message.
+    std::optional<std::string> OpenFailure;
+
+    platform::Console& Terminal() override { return Console; }
+    std::string ExecutableFolder() override { return ExeFolder; }
+    std::string TempFolder() override { return Temp; }
+    platform::LocalTime Now() override { return Clock; }
+    std::string ComputerName() override { return Computer; }
+    void OpenWithShell(const std::string& path) override {
+        Opened.push_back(path);
+        if (OpenFailure) {
+            throw std::runtime_error(*OpenFailure);
+        }
+    }
+};
+
+}  // namespace fjelmira::testing
