@@ -410,7 +410,7 @@ std::string EdidParser::BitDepths(std::uint8_t flags) {
     constexpr std::string_view kDepths[] = {"6", "8", "10", "12", "14", "16"};
     std::string text;
     for (std::size_t bit = 0; bit < std::size(kDepths); ++bit) {
-        if ((flags >> bit & 1u) != 0) {
+        if (((static_cast<unsigned>(flags) >> bit) & 1u) != 0) {
             if (!text.empty()) {
                 text += '/';
             }
