@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "decoding/EdidParser.h"
@@ -121,6 +122,29 @@ TEST(DisplayIdSection, HeaderFieldsAndCallerChecksumFlag) {
     EXPECT_EQ(displayId.Blocks[1].Details, Lines{"OUI: 3B-2A-0C"});
 
     EXPECT_FALSE(Decode(builder, false).ChecksumOk);
+}
+
+TEST(DisplayIdSection, TheDecoderEntryHandsOverBlockBytesOneTo127) {
+    const auto bytes =
+        testing::EdidBuilder()
+            .Extension(DisplayIdBuilder(0x20, 5)
+                           .TimingBlock(kTypeVII, {{.Clock = 148500, .Options = 0x80}})
+                           .DataBlock(0x7F, 0, {0x0C, 0x2A, 0x3B})
+                           .Build())
+            .Build();
+    const auto info = EdidParser::Parse(bytes);
+    ASSERT_EQ(info.Extensions.size(), 1u);
+    const auto* displayId = std::get_if<DisplayIdExtension>(&info.Extensions[0]);
+    ASSERT_NE(displayId, nullptr);
+    EXPECT_TRUE(displayId->ChecksumOk);
+    EXPECT_TRUE(displayId->SectionChecksumOk);
+    EXPECT_EQ(displayId->Version, "2.0");
+    EXPECT_EQ(displayId->ProductType, "Gaming");
+    ASSERT_EQ(displayId->Blocks.size(), 2u);
+    ASSERT_EQ(displayId->Blocks[0].Timings.size(), 1u);
+    EXPECT_EQ(displayId->Blocks[0].Timings[0].Summary(),
+              "1920x1080 @ 60 Hz (148,5 MHz pixelklokke)  *foretrukket*");
+    EXPECT_EQ(displayId->Blocks[1].Details, Lines{"OUI: 3B-2A-0C"});
 }
 
 // --- section checksum -------------------------------------------------------------------------
