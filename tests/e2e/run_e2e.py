@@ -1,5 +1,332 @@
 #!/usr/bin/env python3
-"""End-to-end tests: run the built program as a process and compare what it prints."""
+"""End-to-end tests: run the built program as a process and compare what it prints.
+
+Each case is one JSON file in tests/e2e/cases:
+
+    {
+      "about":  "what the case shows",
+      "args":   ["--no-logo", "--path", "{fixture:named.bin}"],
+      "cwd":    "fixtures",              optional: "fixtures" (default) or "work"
+      "stdin":  "devnull",               optional: "devnull" (default) or "closed"
+      "exit":   0,
+      "stdout": "named.stdout",          a file in the expected folder, a list of files to be
+                                         read one after the other, or null for nothing
+      "stderr": null,                    the same for standard error
+      "banner": false,                   optional: standard output begins with the banner
+      "help":   false                    optional: standard output is the help text
+    }
+
+"{fixture:NAME}" becomes the full path of a file that make_fixtures wrote (a Windows path
+under Wine); "{fixtures}" and "{work}" the folders themselves. Expected texts use LF line
+breaks. Under Wine the raw output is first checked for the console's own rules (no colour
+codes in redirected output, CR LF line breaks, the help text's inner LF) and then compared
+with CR LF read as LF.
+"""
+
+import argparse
+import difflib
+import json
+import os
+import shutil
+import subprocess
 import sys
-print("e2e: no cases yet")
-sys.exit(0)
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+NATIVE_TIMEOUT = ["timeout", "--kill-after=5", "30"]
+WINE_TIMEOUT = ["timeout", "--kill-after=10", "120"]
+TIMED_OUT = 124
+
+# Lines that Wine itself writes to standard error on a fresh or busy prefix.
+WINE_NOISE = (
+    b"wine: created the configuration directory",
+    b"wine: configuration in ",
+    b"rundll32.exe",
+    b"wineserver: using server-side synchronization",
+)
+WINE_DEBUG_CHANNELS = (b":fixme:", b":err:", b":warn:", b":trace:")
+
+# The banner: an empty line, then thirteen lines of 30 columns of logo art, nine of them
+# followed by a text line starting in column 31.
+LOGO_LENGTHS = [9, 13, 14, 16, 26, 27, 27, 27, 27, 27, 27, 27, 27]
+LOGO_COLUMNS = 30
+
+
+class CaseFailure(Exception):
+    pass
+
+
+class Runner:
+    """Starts the program natively, or through Wine with one wineserver kept alive."""
+
+    def __init__(self, wine):
+        self.wine = wine
+        self.env = dict(os.environ)
+        if wine:
+            self.env.setdefault("WINEARCH", "win64")
+            self.env.setdefault("WINEDEBUG", "-all")
+            self.env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d")
+            self.env.pop("DISPLAY", None)
+            self.env.pop("WAYLAND_DISPLAY", None)
+            # Wine reads the arguments in the locale's character set; Norwegian letters in a
+            # path need UTF-8.
+            self.env["LC_ALL"] = "C.UTF-8"
+        self.wineserver = None
+
+    def host_path(self, path):
+        """The path as the program sees it: unchanged natively, a Z: path under Wine."""
+        path = Path(path).resolve()
+        if not self.wine:
+            return str(path)
+        return "Z:" + str(path).replace("/", "\\")
+
+    def start(self, work):
+        if not self.wine:
+            return
+        if "WINEPREFIX" not in self.env:
+            self.env["WINEPREFIX"] = str(work.parent / "e2e-wineprefix")
+        server = shutil.which("wineserver", path=str(Path(self.wine).parent)) or shutil.which(
+            "wineserver") or "/usr/lib/wine/wineserver64"
+        self.wineserver = server
+        # Make the prefix when the build has none yet, then keep one server up for every case.
+        if not (Path(self.env["WINEPREFIX"]) / "system.reg").exists():
+            subprocess.run(["timeout", "180", self.wine, "wineboot", "--init"], env=self.env,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=False)
+            subprocess.run(["timeout", "60", server, "-w"], env=self.env, check=False)
+        subprocess.Popen([server, "-p"], env=self.env, stdin=subprocess.DEVNULL,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stop(self):
+        if self.wineserver:
+            subprocess.run(["timeout", "30", self.wineserver, "-k"], env=self.env, check=False)
+
+    def run(self, exe, args, cwd, stdin):
+        if self.wine:
+            command = WINE_TIMEOUT + [self.wine, str(exe)] + args
+        else:
+            command = NATIVE_TIMEOUT + [str(exe)] + args
+        close_stdin = stdin == "closed"
+        completed = subprocess.run(
+            command, cwd=cwd, env=self.env,
+            stdin=None if close_stdin else subprocess.DEVNULL,
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            preexec_fn=(lambda: os.close(0)) if close_stdin else None,
+            timeout=200, check=False)
+        return completed.returncode, completed.stdout, completed.stderr
+
+
+def filter_wine_noise(stderr):
+    kept = []
+    for line in stderr.splitlines(keepends=True):
+        if any(noise in line for noise in WINE_NOISE):
+            continue
+        if any(channel in line for channel in WINE_DEBUG_CHANNELS):
+            continue
+        kept.append(line)
+    return b"".join(kept)
+
+
+def visible(line):
+    """A line with its line break, trailing blanks and control characters made visible."""
+    body = line.rstrip("\r\n")
+    ending = line[len(body):].replace("\r", "\\r").replace("\n", "\\n")
+    stripped = body.rstrip(" ")
+    body = stripped + "·" * (len(body) - len(stripped))
+    body = "".join(c if c >= " " or c == "\t" else "\\x%02x" % ord(c) for c in body)
+    return body + ending + "\n"
+
+
+def text_diff(expected, actual, label):
+    exp = expected.decode("utf-8", "replace").splitlines(keepends=True)
+    act = actual.decode("utf-8", "replace").splitlines(keepends=True)
+    diff = difflib.unified_diff([visible(l) for l in exp], [visible(l) for l in act],
+                                "expected " + label, "actual " + label, lineterm="\n")
+    return "".join(diff)
+
+
+def check_console_line_breaks(raw, stream, help_text):
+    """Under Wine: no colour codes, CR LF for every console line break (the help text's inner
+    line breaks excepted); returns the text with CR LF read as LF."""
+    if b"\x1b" in raw:
+        raise CaseFailure(stream + ": colour escape codes in redirected output")
+    crlf = raw.count(b"\r\n")
+    bare_lf = raw.count(b"\n") - crlf
+    if raw.replace(b"\r\n", b"").count(b"\r"):
+        raise CaseFailure(stream + ": a carriage return without a line feed")
+    if help_text:
+        if bare_lf != 18 or crlf != 1 or not raw.endswith(b"\r\n"):
+            raise CaseFailure(
+                "%s: the help text must have 18 inner LF and one final CR LF, has %d LF and "
+                "%d CR LF%s" % (stream, bare_lf, crlf,
+                                "" if raw.endswith(b"\r\n") else ", not at the end"))
+    elif bare_lf:
+        raise CaseFailure("%s: %d line break(s) without CR" % (stream, bare_lf))
+    return raw.replace(b"\r\n", b"\n")
+
+
+def check_native_output(raw, stream):
+    if b"\x1b" in raw:
+        raise CaseFailure(stream + ": colour escape codes in redirected output")
+    if b"\r" in raw:
+        raise CaseFailure(stream + ": carriage returns in native output")
+    return raw
+
+
+def split_banner(stdout, banner_texts):
+    """Checks the banner at the start of stdout; returns what follows it."""
+    lines = stdout.split(b"\n")
+    if len(lines) < 14:
+        raise CaseFailure("stdout: too short to hold the banner (%d lines)" % len(lines))
+    problems = []
+    if lines[0] != b"":
+        problems.append("line 1 is not empty: %r" % lines[0])
+    for index in range(13):
+        line = lines[1 + index].decode("utf-8", "replace")
+        logo, text = line[:LOGO_COLUMNS], line[LOGO_COLUMNS:]
+        art = logo.rstrip(" ")
+        where = "banner line %d" % (index + 2)
+        if len(logo) != LOGO_COLUMNS:
+            problems.append("%s: logo part is %d columns, not %d" % (where, len(logo),
+                                                                     LOGO_COLUMNS))
+        if len(art) != LOGO_LENGTHS[index]:
+            problems.append("%s: logo line has %d characters, expected %d" % (
+                where, len(art), LOGO_LENGTHS[index]))
+        lead = len(art) - len(art.lstrip(" "))
+        if not 5 <= lead <= 10:
+            problems.append("%s: logo line starts with %d spaces, expected 5 to 10" % (
+                where, lead))
+        if any(not " " <= c <= "~" for c in art):
+            problems.append("%s: logo line is not printable ASCII: %r" % (where, art))
+        want = banner_texts[index] if index < len(banner_texts) else ""
+        if text != want:
+            problems.append("%s: text from column 31 is %r, expected %r" % (where, text, want))
+    if problems:
+        raise CaseFailure("banner:\n  " + "\n  ".join(problems))
+    return b"\n".join(lines[14:])
+
+
+class Suite:
+    def __init__(self, options):
+        self.exe = Path(options.exe).resolve()
+        self.make_fixtures = Path(options.make_fixtures).resolve()
+        self.work = Path(options.work).resolve()
+        self.fixtures = self.work / "fixtures"
+        self.expected = Path(options.expected).resolve()
+        self.cases = Path(options.cases).resolve()
+        self.runner = Runner(options.runner)
+        self.only = options.only
+        banner_file = self.expected / "banner.txt"
+        self.banner_texts = banner_file.read_text(encoding="utf-8").split("\n")[:9]
+
+    def prepare(self):
+        if self.work.exists():
+            shutil.rmtree(self.work)
+        self.fixtures.mkdir(parents=True)
+        self.runner.start(self.work)
+        code, out, err = self.runner.run(self.make_fixtures,
+                                         [self.runner.host_path(self.fixtures)],
+                                         self.fixtures, "devnull")
+        if code != 0:
+            sys.stdout.write("make_fixtures failed with exit code %d\n%s%s" % (
+                code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")))
+            return False
+        # The same EDID under a folder name with a Norwegian letter.
+        (self.fixtures / "Bjørn").mkdir()
+        shutil.copy(self.fixtures / "named.bin", self.fixtures / "Bjørn" / "named.bin")
+        return True
+
+    def expand(self, arg):
+        if arg.startswith("{fixture:") and arg.endswith("}"):
+            name = arg[len("{fixture:"):-1]
+            if not (self.fixtures / name).exists():
+                raise CaseFailure("no fixture named " + name)
+            return self.runner.host_path(self.fixtures / name)
+        return arg.replace("{fixtures}", self.runner.host_path(self.fixtures)).replace(
+            "{work}", self.runner.host_path(self.work))
+
+    def expected_text(self, names):
+        if names is None:
+            return b""
+        if isinstance(names, str):
+            names = [names]
+        return b"".join((self.expected / name).read_bytes() for name in names)
+
+    def run_case(self, case):
+        args = [self.expand(a) for a in case["args"]]
+        cwd = self.work if case.get("cwd") == "work" else self.fixtures
+        code, stdout, stderr = self.runner.run(self.exe, args, cwd, case.get("stdin", "devnull"))
+        if code == TIMED_OUT:
+            raise CaseFailure("timed out")
+        problems = []
+        if self.runner.wine:
+            stderr = filter_wine_noise(stderr)
+        checks = [("stdout", stdout, case.get("help", False)), ("stderr", stderr, False)]
+        texts = {}
+        for stream, raw, help_text in checks:
+            try:
+                if self.runner.wine:
+                    texts[stream] = check_console_line_breaks(raw, stream, help_text)
+                else:
+                    texts[stream] = check_native_output(raw, stream)
+            except CaseFailure as failure:
+                problems.append(str(failure))
+                texts[stream] = raw.replace(b"\r\n", b"\n")
+        if case.get("banner"):
+            try:
+                texts["stdout"] = split_banner(texts["stdout"], self.banner_texts)
+            except CaseFailure as failure:
+                problems.append(str(failure))
+        if code != case["exit"]:
+            problems.append("exit code %d, expected %d" % (code, case["exit"]))
+        for stream in ("stdout", "stderr"):
+            want = self.expected_text(case.get(stream))
+            if texts[stream] != want:
+                problems.append("%s differs:\n%s" % (stream, text_diff(want, texts[stream],
+                                                                         stream)))
+        if problems:
+            raise CaseFailure("\n".join(problems))
+
+    def run(self):
+        if not self.prepare():
+            return 1
+        failed = []
+        files = sorted(self.cases.glob("*.json"))
+        if self.only:
+            files = [f for f in files if any(word in f.stem for word in self.only)]
+        for path in files:
+            case = json.loads(path.read_text(encoding="utf-8"))
+            try:
+                self.run_case(case)
+                sys.stdout.write("ok    %s\n" % path.stem)
+            except CaseFailure as failure:
+                failed.append(path.stem)
+                sys.stdout.write("FAIL  %s: %s\n      %s\n" % (
+                    path.stem, case.get("about", ""), str(failure).replace("\n", "\n      ")))
+            sys.stdout.flush()
+        sys.stdout.write("\n%d of %d e2e cases passed%s\n" % (
+            len(files) - len(failed), len(files),
+            "; failed: " + ", ".join(failed) if failed else ""))
+        return 1 if failed or not files else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--exe", required=True, help="the program under test")
+    parser.add_argument("--make-fixtures", required=True, help="the fixture writer")
+    parser.add_argument("--work", required=True, help="a scratch folder, emptied first")
+    parser.add_argument("--expected", required=True, help="folder of the expected texts")
+    parser.add_argument("--cases", default=str(HERE / "cases"), help="folder of the cases")
+    parser.add_argument("--runner", help="Wine, to run Windows executables")
+    parser.add_argument("only", nargs="*", help="run only cases whose name holds one of these")
+    options = parser.parse_args()
+    suite = Suite(options)
+    try:
+        return suite.run()
+    finally:
+        suite.runner.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs everything the build and the tests need on a fresh Debian 12 or Ubuntu machine:
+# the native tool chain and GoogleTest, the MinGW-w64 cross compiler and Wine for the Windows
+# program, clang with libFuzzer, and Google Benchmark. Safe to run again: when every package is
+# already there it changes nothing and needs no network.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ python3
+    libgtest-dev libgmock-dev googletest        # googletest: the sources in /usr/src/googletest
+    g++-mingw-w64-x86-64-posix wine wine64
+    clang libbenchmark-dev
+)
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+
+missing() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$package"
+        fi
+    done
+}
+
+# libFuzzer comes with clang's runtime libraries; the versioned package is the one Debian 12's
+# clang 14 uses, the unversioned one follows the default clang of newer releases.
+fuzzer_runtime=libclang-rt-14-dev
+if [ -n "$(missing "${packages[@]}" "$fuzzer_runtime")" ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q
+    if ! apt-cache show "$fuzzer_runtime" >/dev/null 2>&1; then
+        fuzzer_runtime=libclang-rt-dev
+    fi
+    mapfile -t wanted < <(missing "${packages[@]}" "$fuzzer_runtime")
+    if [ "${#wanted[@]}" -gt 0 ]; then
+        "${sudo[@]}" apt-get install -y -q --no-install-recommends "${wanted[@]}"
+    fi
+fi
+echo "setup: every package is installed"
