@@ -44,6 +44,10 @@ WINE_NOISE = (
     b"wine: configuration in ",
     b"rundll32.exe",
     b"wineserver: using server-side synchronization",
+    b"wine32 is missing",
+    b"multiarch needs to be enabled",
+    b"dpkg --add-architecture i386",
+    b"apt-get install wine32",
 )
 WINE_DEBUG_CHANNELS = (b":fixme:", b":err:", b":warn:", b":trace:")
 
@@ -73,6 +77,7 @@ class Runner:
             # path need UTF-8.
             self.env["LC_ALL"] = "C.UTF-8"
         self.wineserver = None
+        self.server_process = None
 
     def host_path(self, path):
         """The path as the program sees it: unchanged natively, a Z: path under Wine."""
@@ -95,26 +100,36 @@ class Runner:
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, check=False)
             subprocess.run(["timeout", "60", server, "-w"], env=self.env, check=False)
-        subprocess.Popen([server, "-p"], env=self.env, stdin=subprocess.DEVNULL,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.server_process = subprocess.Popen(
+            [server, "-p"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
 
     def stop(self):
         if self.wineserver:
             subprocess.run(["timeout", "30", self.wineserver, "-k"], env=self.env, check=False)
+        if self.server_process:
+            try:
+                self.server_process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.server_process.kill()
 
-    def run(self, exe, args, cwd, stdin):
+    def run(self, exe, args, cwd, stdin, scratch):
+        """Runs once; returns the exit code and the bytes of stdout and stderr.
+
+        The output goes to files, not pipes: processes that Wine starts on the side may keep
+        inherited pipes open long after the program has ended."""
         if self.wine:
             command = WINE_TIMEOUT + [self.wine, str(exe)] + args
         else:
             command = NATIVE_TIMEOUT + [str(exe)] + args
         close_stdin = stdin == "closed"
-        completed = subprocess.run(
-            command, cwd=cwd, env=self.env,
-            stdin=None if close_stdin else subprocess.DEVNULL,
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-            preexec_fn=(lambda: os.close(0)) if close_stdin else None,
-            timeout=200, check=False)
-        return completed.returncode, completed.stdout, completed.stderr
+        out_path, err_path = scratch / "stdout", scratch / "stderr"
+        with open(out_path, "wb") as out, open(err_path, "wb") as err:
+            completed = subprocess.run(
+                command, cwd=cwd, env=self.env,
+                stdin=None if close_stdin else subprocess.DEVNULL, stdout=out, stderr=err,
+                preexec_fn=(lambda: os.close(0)) if close_stdin else None, check=False)
+        return completed.returncode, out_path.read_bytes(), err_path.read_bytes()
 
 
 def filter_wine_noise(stderr):
@@ -175,10 +190,10 @@ def check_native_output(raw, stream):
 
 
 def split_banner(stdout, banner_texts):
-    """Checks the banner at the start of stdout; returns what follows it."""
+    """Checks the banner at the start of stdout; returns what follows it and the problems."""
     lines = stdout.split(b"\n")
     if len(lines) < 14:
-        raise CaseFailure("stdout: too short to hold the banner (%d lines)" % len(lines))
+        return stdout, ["stdout: too short to hold the banner (%d lines)" % len(lines)]
     problems = []
     if lines[0] != b"":
         problems.append("line 1 is not empty: %r" % lines[0])
@@ -202,9 +217,7 @@ def split_banner(stdout, banner_texts):
         want = banner_texts[index] if index < len(banner_texts) else ""
         if text != want:
             problems.append("%s: text from column 31 is %r, expected %r" % (where, text, want))
-    if problems:
-        raise CaseFailure("banner:\n  " + "\n  ".join(problems))
-    return b"\n".join(lines[14:])
+    return b"\n".join(lines[14:]), problems
 
 
 class Suite:
@@ -227,7 +240,7 @@ class Suite:
         self.runner.start(self.work)
         code, out, err = self.runner.run(self.make_fixtures,
                                          [self.runner.host_path(self.fixtures)],
-                                         self.fixtures, "devnull")
+                                         self.fixtures, "devnull", self.work)
         if code != 0:
             sys.stdout.write("make_fixtures failed with exit code %d\n%s%s" % (
                 code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")))
@@ -256,7 +269,8 @@ class Suite:
     def run_case(self, case):
         args = [self.expand(a) for a in case["args"]]
         cwd = self.work if case.get("cwd") == "work" else self.fixtures
-        code, stdout, stderr = self.runner.run(self.exe, args, cwd, case.get("stdin", "devnull"))
+        code, stdout, stderr = self.runner.run(self.exe, args, cwd, case.get("stdin", "devnull"),
+                                               self.work)
         if code == TIMED_OUT:
             raise CaseFailure("timed out")
         problems = []
@@ -274,10 +288,9 @@ class Suite:
                 problems.append(str(failure))
                 texts[stream] = raw.replace(b"\r\n", b"\n")
         if case.get("banner"):
-            try:
-                texts["stdout"] = split_banner(texts["stdout"], self.banner_texts)
-            except CaseFailure as failure:
-                problems.append(str(failure))
+            texts["stdout"], banner_problems = split_banner(texts["stdout"], self.banner_texts)
+            if banner_problems:
+                problems.append("banner:\n  " + "\n  ".join(banner_problems))
         if code != case["exit"]:
             problems.append("exit code %d, expected %d" % (code, case["exit"]))
         for stream in ("stdout", "stderr"):
