@@ -27,6 +27,22 @@ inline std::array<std::uint8_t, 18> RangeLimits(std::uint8_t vMin, std::uint8_t 
         0xFD, {vMin, vMax, hMin, hMax, clockTens, 0x00, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20});
 }
 
+// 2560x1440 at 59.951 Hz with reduced blanking, 241.5 MHz.
+inline DtdSpec Dtd1440p60(int imageWidthMm, int imageHeightMm) {
+    return {.PixelClockMHz = 241.5,
+            .HActive = 2560,
+            .HBlank = 160,
+            .VActive = 1440,
+            .VBlank = 41,
+            .HSyncOffset = 48,
+            .HSyncWidth = 32,
+            .VSyncOffset = 3,
+            .VSyncWidth = 5,
+            .ImageWidthMm = imageWidthMm,
+            .ImageHeightMm = imageHeightMm,
+            .Flags = 0x1A};
+}
+
 // The bundled sample: a 27-inch 2560x1440 monitor with a small CTA-861 block (HDMI).
 inline Bytes Sample() {
     const Block cta =
@@ -54,18 +70,7 @@ inline Bytes Sample() {
         .StandardTiming(3, 0x81, 0xC0)   // 1280x720 @ 60
         .StandardTiming(4, 0x81, 0x80);  // 1280x1024 @ 60
     Chromaticity(edid)
-        .Timing(0, {.PixelClockMHz = 241.5,  // 2560x1440 @ 59.951, reduced blanking
-                    .HActive = 2560,
-                    .HBlank = 160,
-                    .VActive = 1440,
-                    .VBlank = 41,
-                    .HSyncOffset = 48,
-                    .HSyncWidth = 32,
-                    .VSyncOffset = 3,
-                    .VSyncWidth = 5,
-                    .ImageWidthMm = 597,
-                    .ImageHeightMm = 336,
-                    .Flags = 0x1A})
+        .Timing(0, Dtd1440p60(597, 336))
         .Slot(1, RangeLimits(48, 75, 30, 90, 25))
         .Name(2, "Fjellsyn 27Q")
         .SerialText(3, "TK2341A0042")
@@ -309,18 +314,7 @@ inline Bytes DisplayId20() {
         .GammaByte(0x78)
         .Features(0x02);
     Chromaticity(edid)
-        .Timing(0, {.PixelClockMHz = 461.76,  // 5120x1440 @ 60
-                    .HActive = 5120,
-                    .HBlank = 80,
-                    .VActive = 1440,
-                    .VBlank = 40,
-                    .HSyncOffset = 8,
-                    .HSyncWidth = 32,
-                    .VSyncOffset = 8,
-                    .VSyncWidth = 8,
-                    .ImageWidthMm = 1196,
-                    .ImageHeightMm = 336,
-                    .Flags = 0x1A})
+        .Timing(0, Dtd1440p60(1196, 336))  // a DTD cannot hold 5120 pixels
         .Name(1, "Isbre 49")
         .Extension(displayId);
     return edid.Build();
