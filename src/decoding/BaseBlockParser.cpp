@@ -1,4 +1,5 @@
 // The 128-byte base block and the walk over the extension blocks that follow it.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -153,10 +154,17 @@ void AddFeatures(std::uint8_t features, bool isDigital, std::vector<std::string>
     }
 }
 
+bool HasEstablishedTiming(ByteView base, const EstablishedTiming& timing) {
+    return IsSet(base[kEstablishedOffset + static_cast<std::size_t>(timing.ByteIndex)], timing.Bit);
+}
+
 void AddEstablishedTimings(ByteView base, std::vector<std::string>& out) {
-    for (const auto& timing : EdidParser::EstablishedTimingTable) {
-        const auto byte = base[kEstablishedOffset + static_cast<std::size_t>(timing.ByteIndex)];
-        if (IsSet(byte, timing.Bit)) {
+    const auto& table = EdidParser::EstablishedTimingTable;
+    out.reserve(static_cast<std::size_t>(std::count_if(
+        table.begin(), table.end(),
+        [base](const EstablishedTiming& timing) { return HasEstablishedTiming(base, timing); })));
+    for (const auto& timing : table) {
+        if (HasEstablishedTiming(base, timing)) {
             out.emplace_back(timing.Name);
         }
     }
@@ -186,8 +194,15 @@ std::optional<std::string> StandardTiming(std::uint8_t first, std::uint8_t secon
     // nearbyint rounds ties to even: 264 x 9 / 16 = 148.5 gives 148.
     const int roundedHeight = static_cast<int>(std::nearbyint(height));
     const int refresh = (second & 0x3F) + 60;
-    return std::to_string(width) + "x" + std::to_string(roundedHeight) + " @ " +
-           std::to_string(refresh) + " Hz";
+    std::string text;
+    text.reserve(20);  // "2288x1287 @ 123 Hz" at the longest
+    text += std::to_string(width);
+    text += 'x';
+    text += std::to_string(roundedHeight);
+    text += " @ ";
+    text += std::to_string(refresh);
+    text += " Hz";
+    return text;
 }
 
 void AddStandardTimings(ByteView base, std::vector<std::string>& out) {
@@ -246,6 +261,7 @@ Extension DecodeExtension(ByteView block) {
 // Declared blocks that are wholly present, in order; a missing block ends the walk.
 void AddExtensions(ByteView input, EdidInfo& info) {
     const std::size_t declared = static_cast<std::size_t>(info.ExtensionCount);
+    info.Extensions.reserve(std::min(declared, input.Size() / kBlockSize - 1));
     for (std::size_t k = 1; k <= declared && input.Size() >= (k + 1) * kBlockSize; ++k) {
         info.Extensions.push_back(DecodeExtension(input.Sub(k * kBlockSize, kBlockSize)));
     }
@@ -304,6 +320,12 @@ EdidInfo EdidParser::Parse(std::span<const std::uint8_t> bytes) {
     if (base[23] != 0xFF) {
         info.Gamma = Formatting::Round((base[23] + 100) / 100.0, 2);
     }
+
+    // Each list at its largest, so none of them grows step by step.
+    info.Features.reserve(6);
+    info.StandardTimings.reserve(kStandardSlots);
+    info.DetailedTimings.reserve(kDescriptorSlots);
+    info.Descriptors.reserve(kDescriptorSlots);
 
     const std::uint8_t features = base[24];
     AddFeatures(features, info.IsDigital, info.Features);

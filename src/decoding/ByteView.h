@@ -22,9 +22,8 @@ class ByteView {
     constexpr bool Empty() const { return bytes_.empty(); }
 
     std::uint8_t operator[](std::size_t index) const {
-        if (index >= bytes_.size()) {
-            throw std::out_of_range("ByteView: index " + std::to_string(index) + " of " +
-                                    std::to_string(bytes_.size()));
+        if (index >= bytes_.size()) [[unlikely]] {
+            ThrowIndexOutOfRange(index, bytes_.size());
         }
         return bytes_[index];
     }
@@ -53,6 +52,13 @@ class ByteView {
     std::span<const std::uint8_t> Span() const { return bytes_; }
 
   private:
+    // Kept out of line so that the checked read itself stays small enough to inline.
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowIndexOutOfRange(std::size_t index,
+                                                                            std::size_t size) {
+        throw std::out_of_range("ByteView: index " + std::to_string(index) + " of " +
+                                std::to_string(size));
+    }
+
     std::span<const std::uint8_t> bytes_;
 };
 

@@ -102,7 +102,7 @@ void EdidParser::AddMode(int width, int height, double refreshHz, bool interlace
     if (width <= 0 || height <= 0 || !(refreshHz > 0)) {
         return;
     }
-    std::string key = ModeMap::Key(width, height, interlaced, refreshHz);
+    const ModeKey key = ModeKey::Of(width, height, interlaced, refreshHz);
     if (DisplayMode* known = modes.Find(key)) {
         // Size, scan and refresh stay as the first source gave them.
         if (std::find(known->Sources.begin(), known->Sources.end(), source) ==
@@ -119,7 +119,7 @@ void EdidParser::AddMode(int width, int height, double refreshHz, bool interlace
                      .Preferred = preferred};
     mode.Sources.reserve(2);
     mode.Sources.emplace_back(source);
-    modes.Add(std::move(key), std::move(mode));
+    modes.Add(key, std::move(mode));
 }
 
 std::optional<ParsedModeText> EdidParser::TryParseModeText(std::string_view text) {

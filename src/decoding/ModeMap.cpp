@@ -3,69 +3,69 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <functional>
 
 namespace fjelmira {
 
 namespace {
 
+// Room for the modes of a rich EDID without growing the lists one by one.
+constexpr std::size_t kTypicalModeCount = 32;
+
 void AppendInteger(std::string& text, long long value) {
-    std::array<char, 24> buffer{};
+    std::array<char, 24> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     text.append(buffer.data(), result.ptr);
 }
 
-// A whole number in plain decimal digits, never an exponent, whatever its size.
-void AppendWholeNumber(std::string& text, double whole) {
-    if (std::fabs(whole) < 1e18) {
-        AppendInteger(text, static_cast<long long>(whole));
-        return;
-    }
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole,
-                                      std::chars_format::fixed, 0);
-    text.append(buffer.data(), result.ptr);
-}
-
-std::size_t HashOf(std::string_view key) {
-    return std::hash<std::string_view>{}(key);
-}
-
 }  // namespace
 
-std::string ModeMap::Key(int width, int height, bool interlaced, double refreshHz) {
-    std::string key;
-    key.reserve(15);  // "1920x1080p@60" and its kind stay inside the small-string buffer
-    AppendInteger(key, width);
-    key += 'x';
-    AppendInteger(key, height);
-    key += interlaced ? 'i' : 'p';
-    key += '@';
+ModeKey ModeKey::Of(int width, int height, bool interlaced, double refreshHz) {
     // nearbyint rounds ties to even: 74.5 gives 74 and 75.5 gives 76.
-    AppendWholeNumber(key, std::nearbyint(refreshHz));
-    return key;
+    return {.Width = width,
+            .Height = height,
+            .Interlaced = interlaced,
+            .WholeRefreshHz = std::nearbyint(refreshHz)};
 }
 
-DisplayMode* ModeMap::Find(std::string_view key) {
-    const std::size_t hash = HashOf(key);
-    for (std::size_t i = 0; i < hashes_.size(); ++i) {
-        if (hashes_[i] == hash && keys_[i] == key) {
+std::string ModeKey::Text() const {
+    std::string text;
+    AppendInteger(text, Width);
+    text += 'x';
+    AppendInteger(text, Height);
+    text += Interlaced ? 'i' : 'p';
+    text += '@';
+    if (std::fabs(WholeRefreshHz) < 1e18) {
+        AppendInteger(text, static_cast<long long>(WholeRefreshHz));
+    } else {
+        std::array<char, 320> buffer;
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                          WholeRefreshHz, std::chars_format::fixed, 0);
+        text.append(buffer.data(), result.ptr);
+    }
+    return text;
+}
+
+DisplayMode* ModeMap::Find(const ModeKey& key) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key) {
             return &entries_[i];
         }
     }
     return nullptr;
 }
 
-void ModeMap::Add(std::string key, DisplayMode mode) {
-    hashes_.push_back(HashOf(key));
-    keys_.push_back(std::move(key));
+void ModeMap::Add(const ModeKey& key, DisplayMode mode) {
+    if (entries_.empty()) {
+        keys_.reserve(kTypicalModeCount);
+        entries_.reserve(kTypicalModeCount);
+    }
+    keys_.push_back(key);
     entries_.push_back(std::move(mode));
 }
 
 std::vector<DisplayMode> ModeMap::TakeEntries() {
     std::vector<DisplayMode> entries = std::move(entries_);
     entries_.clear();
-    hashes_.clear();
     keys_.clear();
     return entries;
 }

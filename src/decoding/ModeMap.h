@@ -1,26 +1,37 @@
-// The modes collected while the supported-modes list is built, keyed by mode text and
-// enumerated in the order their keys were first added.
+// The modes collected while the supported-modes list is built, keyed by mode and enumerated in
+// the order their keys were first added.
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "decoding/EdidInfo.h"
 
 namespace fjelmira {
 
+// What makes two modes one: width, height, scan and the refresh rounded half to even to a whole
+// number. Two keys are equal exactly when their texts ("1920x1080p@60") are.
+struct ModeKey {
+    int Width = 0;
+    int Height = 0;
+    bool Interlaced = false;
+    double WholeRefreshHz = 0;
+
+    static ModeKey Of(int width, int height, bool interlaced, double refreshHz);
+
+    // "1920x1080p@60": the key in words, digits only, never an exponent.
+    std::string Text() const;
+
+    bool operator==(const ModeKey&) const = default;
+};
+
 class ModeMap {
   public:
-    // The key of a mode: width, "x", height, "i" or "p", "@", the refresh rounded half to even
-    // to a whole number ("1920x1080p@60"). Modes with equal keys are one mode.
-    static std::string Key(int width, int height, bool interlaced, double refreshHz);
-
     // The entry of key, or nullptr.
-    DisplayMode* Find(std::string_view key);
+    DisplayMode* Find(const ModeKey& key);
     // Adds mode under key; key must not be present yet.
-    void Add(std::string key, DisplayMode mode);
+    void Add(const ModeKey& key, DisplayMode mode);
     std::size_t Size() const { return entries_.size(); }
     // The entries in first-insertion order.
     const std::vector<DisplayMode>& Entries() const { return entries_; }
@@ -28,10 +39,9 @@ class ModeMap {
     std::vector<DisplayMode> TakeEntries();
 
   private:
-    // An EDID names a few dozen modes at most: a scan over the key hashes beats a node-based
-    // map that allocates per entry.
-    std::vector<std::size_t> hashes_;
-    std::vector<std::string> keys_;
+    // An EDID names a few dozen modes at most: a scan over the keys beats a node-based map
+    // that allocates per entry. keys_[i] belongs to entries_[i].
+    std::vector<ModeKey> keys_;
     std::vector<DisplayMode> entries_;
 };
 

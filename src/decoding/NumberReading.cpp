@@ -90,26 +90,30 @@ bool IsTooLarge(std::string_view mantissa, int exponent) {
 
 std::optional<int> NumberReading::Integer(std::string_view text) {
     text = TrimAsciiWhiteSpace(text);
-    std::string_view digits = text;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        digits.remove_prefix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
     }
-    if (digits.empty()) {
+    if (text.empty()) {
         return std::nullopt;
     }
-    for (const char c : digits) {
+    constexpr long long kLargestMagnitude = 2147483648LL;  // of -2^31
+    long long magnitude = 0;
+    for (const char c : text) {
         if (!IsDigit(c)) {
             return std::nullopt;
         }
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > kLargestMagnitude) {
+            return std::nullopt;
+        }
     }
-    // from_chars takes a leading "-" but not a "+": hand it the text without a plus sign.
-    const std::string_view number = text.front() == '+' ? digits : text;
-    int value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
+    const long long value = negative ? -magnitude : magnitude;
+    if (value >= kLargestMagnitude) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<int>(value);
 }
 
 std::optional<double> NumberReading::Decimal(std::string_view text) {
@@ -123,9 +127,17 @@ std::optional<double> NumberReading::Decimal(std::string_view text) {
     // Check the form by hand: from_chars would also take "inf", "nan" and a second sign.
     std::size_t at = 0;
     std::size_t mantissaDigits = 0;
+    std::uint64_t whole = 0;
     while (at < text.size() && IsDigit(text[at])) {
+        whole = whole * 10 + static_cast<std::uint64_t>(text[at] - '0');
         ++at;
         ++mantissaDigits;
+    }
+    // Plain digits, as in every mode text: exact in a double, no need for the full reading.
+    constexpr std::size_t kExactDigits = 15;
+    if (at == text.size() && mantissaDigits > 0 && mantissaDigits <= kExactDigits) {
+        const auto value = static_cast<double>(whole);
+        return negative ? -value : value;
     }
     if (at < text.size() && text[at] == '.') {
         ++at;
