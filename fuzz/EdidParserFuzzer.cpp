@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the decoder and renders everything it returns. Any crash, sanitizer
+// Feeds arbitrary bytes to the decoder and renders everything it returns, console report
+// included. Any crash, sanitizer
 // report or exception other than the short-input error is a finding.
 #include <cstdint>
 #include <cstdlib>
@@ -6,8 +7,27 @@
 
 #include "decoding/EdidDecodeError.h"
 #include "decoding/EdidParser.h"
+#include "frontend/Program.h"
+#include "platform/Console.h"
 
 namespace {
+
+// Swallows the console report; only its formatting code is under test.
+class DiscardingConsole final : public fjelmira::platform::Console {
+  public:
+    void UseUtf8Output() override {}
+    bool IsOutputRedirected() override { return true; }
+    void Write(std::string_view text) override { written_ += text.size(); }
+    void WriteLine(std::string_view text) override { written_ += text.size() + 1; }
+    void WriteErrorLine(std::string_view text) override { written_ += text.size() + 1; }
+    fjelmira::platform::ConsoleColor ForegroundColor() override { return color_; }
+    void SetForegroundColor(fjelmira::platform::ConsoleColor color) override { color_ = color; }
+    void ReadKey() override {}
+
+  private:
+    std::size_t written_ = 0;
+    fjelmira::platform::ConsoleColor color_ = fjelmira::platform::ConsoleColor::Gray;
+};
 
 // Touches every text helper the reports use, so their formatting runs on fuzzed records too.
 std::size_t RenderAll(const fjelmira::EdidInfo& info) {
@@ -49,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         volatile std::size_t sink = RenderAll(info);
         (void)sink;
+        DiscardingConsole console;
+        fjelmira::Program::PrintMonitor(console, nullptr, info, true);
     } catch (const fjelmira::EdidDecodeError&) {
         if (size >= 128) {
             std::abort();  // only short input may be refused
