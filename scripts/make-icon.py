@@ -6,7 +6,7 @@ Every size is drawn from the same shapes (not scaled from one bitmap), with 4x4 
 for smooth edges. The small sizes are stored as 32-bit bitmaps, 256 px as PNG, as Windows
 expects. The output is deterministic: running the script again gives the same bytes.
 
-Usage: make-icon.py [output.ico] [--preview preview.png]
+Usage: make-icon.py [output.ico] [--preview preview.png] [--check]
 """
 import argparse
 import os
@@ -171,6 +171,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("output", nargs="?", default=default_output)
     parser.add_argument("--preview", help="also write the 256 px image as a PNG file")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when the file differs from a fresh drawing")
     options = parser.parse_args()
 
     images = []
@@ -180,8 +182,15 @@ def main():
         if options.preview and size == 256:
             with open(options.preview, "wb") as preview:
                 preview.write(png_bytes(rows))
+    icon = icon_bytes(images)
+    if options.check:
+        with open(options.output, "rb") as existing:
+            if existing.read() != icon:
+                print(f"{options.output} differs from what {sys.argv[0]} draws", file=sys.stderr)
+                return 1
+        return 0
     with open(options.output, "wb") as output:
-        output.write(icon_bytes(images))
+        output.write(icon)
     return 0
 
 

@@ -55,16 +55,31 @@ class ShellOpenTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::random_device random;
-        folder_ = JoinPath(JoinPath(FromPath(fs::temp_directory_path()),
-                                    "fjelmira-skall-" + std::to_string(random())),
-                           "Bjørn");
+        parent_ = JoinPath(FromPath(fs::temp_directory_path()),
+                           "fjelmira-skall-" + std::to_string(random()));
+        folder_ = JoinPath(parent_, "Bjørn");
         CreateDirectories(folder_);
     }
+
+    // A program the shell started may still hold its files open, and std::filesystem::remove_all
+    // of MinGW's library can spin for ever on a file it cannot delete: remove one by one, each
+    // once it is free.
     void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(ToPath(folder_).parent_path(), ignored);
+        for (const auto& entry : fs::directory_iterator(ToPath(folder_))) {
+            RemoveWhenFree(entry.path());
+        }
+        RemoveWhenFree(ToPath(folder_));
+        RemoveWhenFree(ToPath(parent_));
     }
 
+    static void RemoveWhenFree(const fs::path& path) {
+        std::error_code error;
+        for (int tries = 0; tries < 600 && !fs::remove(path, error) && error; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    std::string parent_;
     std::string folder_;
 };
 
