@@ -6,7 +6,6 @@ Each case is one JSON file in tests/e2e/cases:
     {
       "about":  "what the case shows",
       "args":   ["--no-logo", "--path", "{fixture:named.bin}"],
-      "cwd":    "fixtures",              optional: "fixtures" (default) or "work"
       "stdin":  "devnull",               optional: "devnull" (default) or "closed"
       "exit":   0,
       "stdout": "named.stdout",          a file in the expected folder, a list of files to be
@@ -16,8 +15,8 @@ Each case is one JSON file in tests/e2e/cases:
       "help":   false                    optional: standard output is the help text
     }
 
-"{fixture:NAME}" becomes the full path of a file that make_fixtures wrote (a Windows path
-under Wine); "{fixtures}" and "{work}" the folders themselves. Expected texts use LF line
+Every case runs in the folder of the fixtures, so a plain file name names a fixture;
+"{fixture:NAME}" becomes its full path (a Windows path under Wine). Expected texts use LF line
 breaks. Under Wine the raw output is first checked for the console's own rules (no colour
 codes in redirected output, CR LF line breaks, the help text's inner LF) and then compared
 with CR LF read as LF.
@@ -57,8 +56,22 @@ LOGO_LENGTHS = [9, 13, 14, 16, 26, 27, 27, 27, 27, 27, 27, 27, 27]
 LOGO_COLUMNS = 30
 
 
+REQUIRED_KEYS = {"about", "args", "exit", "stdout", "stderr"}
+OPTIONAL_KEYS = {"stdin", "banner", "help"}
+
+
 class CaseFailure(Exception):
     pass
+
+
+def load_case(path):
+    case = json.loads(path.read_text(encoding="utf-8"))
+    missing = REQUIRED_KEYS - case.keys()
+    unknown = case.keys() - REQUIRED_KEYS - OPTIONAL_KEYS
+    if missing or unknown or case.get("stdin", "devnull") not in ("devnull", "closed"):
+        raise CaseFailure("malformed case file: missing %s, unknown %s" % (
+            sorted(missing), sorted(unknown)))
+    return case
 
 
 class Runner:
@@ -256,8 +269,7 @@ class Suite:
             if not (self.fixtures / name).exists():
                 raise CaseFailure("no fixture named " + name)
             return self.runner.host_path(self.fixtures / name)
-        return arg.replace("{fixtures}", self.runner.host_path(self.fixtures)).replace(
-            "{work}", self.runner.host_path(self.work))
+        return arg
 
     def expected_text(self, names):
         if names is None:
@@ -268,9 +280,8 @@ class Suite:
 
     def run_case(self, case):
         args = [self.expand(a) for a in case["args"]]
-        cwd = self.work if case.get("cwd") == "work" else self.fixtures
-        code, stdout, stderr = self.runner.run(self.exe, args, cwd, case.get("stdin", "devnull"),
-                                               self.work)
+        code, stdout, stderr = self.runner.run(self.exe, args, self.fixtures,
+                                               case.get("stdin", "devnull"), self.work)
         if code == TIMED_OUT:
             raise CaseFailure("timed out")
         problems = []
@@ -309,8 +320,9 @@ class Suite:
         if self.only:
             files = [f for f in files if any(word in f.stem for word in self.only)]
         for path in files:
-            case = json.loads(path.read_text(encoding="utf-8"))
+            case = {}
             try:
+                case = load_case(path)
                 self.run_case(case)
                 sys.stdout.write("ok    %s\n" % path.stem)
             except CaseFailure as failure:
