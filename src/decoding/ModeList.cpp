@@ -18,6 +18,7 @@ constexpr std::string_view kStandardSource = "standard";
 constexpr std::string_view kCtaSource = "CTA";
 constexpr std::string_view kCtaDetailedSource = "CTA detaljert";
 constexpr std::string_view kDisplayIdSource = "DisplayID";
+constexpr std::size_t kSourceTagCount = 6;
 
 // The refresh part of a mode text ("60 Hz (16:9)"): trimmed, then cut at the first blank.
 std::optional<double> ReadRefresh(std::string_view afterAt) {
@@ -117,7 +118,7 @@ void EdidParser::AddMode(int width, int height, double refreshHz, bool interlace
                      .RefreshHz = Formatting::Round(refreshHz, 3),
                      .Interlaced = interlaced,
                      .Preferred = preferred};
-    mode.Sources.reserve(2);
+    mode.Sources.reserve(kSourceTagCount);  // never grows, whichever sources merge in
     mode.Sources.emplace_back(source);
     modes.Add(key, std::move(mode));
 }

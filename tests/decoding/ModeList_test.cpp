@@ -8,6 +8,7 @@
 #include "decoding/EdidInfo.h"
 #include "decoding/EdidParser.h"
 #include "decoding/ModeMap.h"
+#include "support/EdidBuilder.h"
 
 namespace fjelmira {
 namespace {
@@ -449,6 +450,84 @@ TEST(BuildModes, EverySourceTogether) {
                                    " 1024x768   @       60 Hz p  [established]",
                                    "  640x480   @       60 Hz p  [established]",
                                }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Through the whole decoder
+
+TEST(SupportedModes, EverySourceOfARichEdidMergedAndSorted) {
+    using namespace fjelmira::testing;
+    EdidBuilder base;
+    base.Features(0x02)
+        // 640x480 and 800x600 at 60 Hz; 1024x768 at 87 Hz interlaced and at 60 Hz
+        .Established(0x21, 0x18, 0x00)
+        .StandardTiming(0, 0xD1, 0xC0)  // 1920x1080 @ 60 Hz
+        .StandardTiming(1, 0x81, 0x80)  // 1280x1024 @ 60 Hz
+        .StandardTiming(2, 0xA9, 0x40)  // 1600x1200 @ 60 Hz
+        .StandardTiming(3, 0x81, 0x0F)  // 1280x800 @ 75 Hz
+        // 2560x1440 at 59.951 Hz, then 1920x1080 at 60 Hz
+        .Timing(
+            0,
+            {.PixelClockMHz = 241.5, .HActive = 2560, .HBlank = 160, .VActive = 1440, .VBlank = 41})
+        .Timing(1, Dtd1080p60())
+        .Name(2, "Fjell 27")
+        .Slot(3, EncodeDescriptor(0xFD, {50, 75, 30, 160, 60}));
+
+    const Block cta =
+        CtaBlockBuilder(3, 0x70)
+            // VIC 16 native, 4, 5, 31, 3, 2, 8 (no name of its own), 97
+            .DataBlock(2, {0x90, 0x04, 0x05, 0x1F, 0x03, 0x02, 0x08, 0x61})
+            .Dtd({.PixelClockMHz = 74.25,
+                  .HActive = 1280,
+                  .HBlank = 370,
+                  .VActive = 720,
+                  .VBlank = 30})
+            // 1920x1080 interlaced, 60.053 Hz per field
+            .Dtd({.PixelClockMHz = 74.25, .VActive = 540, .VBlank = 22, .Flags = 0x9E})
+            .Build();
+
+    const Block displayId =
+        DisplayIdBuilder(0x12, 3)
+            .TimingBlock(
+                0x03,
+                {// 3840x2160 at 60 Hz, preferred
+                 {.Clock = 59400,
+                  .Options = 0x80,
+                  .HActive = 3840,
+                  .HBlank = 560,
+                  .VActive = 2160,
+                  .VBlank = 90},
+                 // 2560x1440 at 120 Hz
+                 {.Clock = 49776, .HActive = 2560, .HBlank = 160, .VActive = 1440, .VBlank = 85},
+                 // 2560x1440 at 59.951 Hz, as the base block's first timing
+                 {.Clock = 24150, .HActive = 2560, .HBlank = 160, .VActive = 1440, .VBlank = 41}})
+            .Build();
+
+    const EdidInfo info = EdidParser::Parse(base.Extension(cta).Extension(displayId).Build());
+    ASSERT_EQ(info.Extensions.size(), 2u);
+    ASSERT_TRUE(std::holds_alternative<CtaExtension>(info.Extensions[0]));
+    ASSERT_TRUE(std::holds_alternative<DisplayIdExtension>(info.Extensions[1]));
+    // The section reaches its decoder without the block's tag byte: its version byte comes first.
+    EXPECT_EQ(std::get<DisplayIdExtension>(info.Extensions[1]).Version, "1.2");
+
+    EXPECT_EQ(Describe(info.SupportedModes),
+              (std::vector<std::string>{
+                  " 3840x2160  @       60 Hz p  [CTA, DisplayID]  *",
+                  " 2560x1440  @      120 Hz p  [DisplayID]",
+                  " 2560x1440  @   59,951 Hz p  [detaljert, DisplayID]  *",
+                  " 1920x1080  @       60 Hz p  [detaljert, standard, CTA]  *",
+                  " 1920x1080  @       60 Hz i  [CTA, CTA detaljert]",
+                  " 1920x1080  @       50 Hz p  [CTA]",
+                  " 1600x1200  @       60 Hz p  [standard]",
+                  " 1280x1024  @       60 Hz p  [standard]",
+                  " 1280x800   @       75 Hz p  [standard]",
+                  " 1280x720   @       60 Hz p  [CTA, CTA detaljert]",
+                  " 1024x768   @       87 Hz i  [established]",
+                  " 1024x768   @       60 Hz p  [established]",
+                  "  800x600   @       60 Hz p  [established]",
+                  "  720x480   @       60 Hz p  [CTA]",
+                  "  640x480   @       60 Hz p  [established]",
+              }));
 }
 
 }  // namespace
