@@ -2,6 +2,7 @@
 // shape, one function each, so the bytes of every case can be read in one place.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,24 @@ inline DtdSpec Dtd1440p60(int imageWidthMm, int imageHeightMm) {
             .ImageWidthMm = imageWidthMm,
             .ImageHeightMm = imageHeightMm,
             .Flags = 0x1A};
+}
+
+// The same sizes as a DisplayID timing; clock in the block's unit (10 kHz for Type I, 1 kHz for
+// Type VII).
+inline DisplayIdTimingSpec AsDisplayIdTiming(const DtdSpec& dtd, unsigned clock,
+                                             std::uint8_t options) {
+    return {.Clock = clock,
+            .Options = options,
+            .HActive = dtd.HActive,
+            .HBlank = dtd.HBlank,
+            .HSyncOffset = dtd.HSyncOffset,
+            .HSyncPositive = (dtd.Flags & 0x02) != 0,
+            .HSyncWidth = dtd.HSyncWidth,
+            .VActive = dtd.VActive,
+            .VBlank = dtd.VBlank,
+            .VSyncOffset = dtd.VSyncOffset,
+            .VSyncPositive = (dtd.Flags & 0x04) != 0,
+            .VSyncWidth = dtd.VSyncWidth};
 }
 
 // The bundled sample: a 27-inch 2560x1440 monitor with a small CTA-861 block (HDMI).
@@ -236,17 +255,7 @@ inline Bytes DisplayId13() {
                            .VSyncOffset = 3,
                            .VSyncPositive = false,
                            .VSyncWidth = 5},
-                          {.Clock = 24150,  // 2560x1440 @ 59.951
-                           .Options = 0x08,
-                           .HActive = 2560,
-                           .HBlank = 160,
-                           .HSyncOffset = 48,
-                           .HSyncWidth = 32,
-                           .VActive = 1440,
-                           .VBlank = 41,
-                           .VSyncOffset = 3,
-                           .VSyncPositive = false,
-                           .VSyncWidth = 5}})
+                          AsDisplayIdTiming(Dtd1440p60(697, 392), 24150, 0x08)})
             .DataBlock(0x0A, 0, {'T', 'K', '3', '2', '-', '0', '0', '0', '7'})
             .Build();
     EdidBuilder edid;
@@ -268,6 +277,16 @@ inline Bytes DisplayId13() {
 // A 49-inch 5120x1440 monitor with a DisplayID 2.0 section: product identification, display
 // parameters, a Type VII timing block, a tiled topology, interface features and a VESA block.
 inline Bytes DisplayId20() {
+    // 5120x1440 with 80 pixels and 40 lines of blanking: 461.76 MHz at 60 Hz.
+    const DtdSpec wide = {.HActive = 5120,
+                          .HBlank = 80,
+                          .VActive = 1440,
+                          .VBlank = 40,
+                          .HSyncOffset = 8,
+                          .HSyncWidth = 32,
+                          .VSyncOffset = 8,
+                          .VSyncWidth = 8,
+                          .Flags = 0x1A};
     const Block displayId =
         DisplayIdBuilder(0x20, 4)  // office and productivity
             .DataBlock(0x20, 0, {0x00, 0x0F, 0x1C, 0x01, 0x49, 0x00, 0x00, 0x00, 0x00, 0xFF,
@@ -276,27 +295,8 @@ inline Bytes DisplayId20() {
             .DataBlock(0x21, 0,
                        {0xB8, 0x2E, 0x20, 0x0D, 0x00, 0x14, 0xA0, 0x05, 0x00, 0x00, 0x00, 0x00})
             .TimingBlock(0x22,
-                         {{.Clock = 461760,  // 5120x1440 @ 60, in kHz, preferred
-                           .Options = 0x80,
-                           .HActive = 5120,
-                           .HBlank = 80,
-                           .HSyncOffset = 8,
-                           .HSyncWidth = 32,
-                           .VActive = 1440,
-                           .VBlank = 40,
-                           .VSyncOffset = 8,
-                           .VSyncPositive = false,
-                           .VSyncWidth = 8},
-                          {.Clock = 923520,  // 5120x1440 @ 120
-                           .HActive = 5120,
-                           .HBlank = 80,
-                           .HSyncOffset = 8,
-                           .HSyncWidth = 32,
-                           .VActive = 1440,
-                           .VBlank = 40,
-                           .VSyncOffset = 8,
-                           .VSyncPositive = false,
-                           .VSyncWidth = 8}},
+                         {AsDisplayIdTiming(wide, 461760, 0x80),   // @ 60 Hz, preferred
+                          AsDisplayIdTiming(wide, 923520, 0x00)},  // @ 120 Hz
                          1)
             // one enclosure, two tiles of 2560x1440
             .DataBlock(0x28, 0, {0x80, 0x10, 0x00, 0x00, 0xFF, 0x09, 0x9F, 0x05})
