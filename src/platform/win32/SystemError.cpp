@@ -1,5 +1,6 @@
 #include "platform/win32/SystemError.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/win32/Utf16.h"

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "platform/Files.h"
