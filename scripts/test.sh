@@ -51,6 +51,10 @@ for preset in native sanitize windows; do
     step "$preset: test" test_preset "$preset"
 done
 
+# The decoder benchmark is only built here; scripts/bench.sh runs it.
+step "benchmark: configure" cmake --preset release
+step "benchmark: build" cmake --build --preset release --target decode_benchmark
+
 # A bounded fuzz run joins the steps when the project has one.
 if [ -x scripts/fuzz.sh ]; then
     step "fuzz" scripts/fuzz.sh
