@@ -8,6 +8,7 @@
 #include "decoding/EdidDecodeError.h"
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/TextPieces.h"
 
 namespace fjelmira {
 
@@ -90,14 +91,14 @@ std::string ManufactureDate(int week, const std::optional<int>& year) {
     if (!year) {
         return "ikke oppgitt";
     }
-    const std::string yearText = std::to_string(*year);
+    const DecimalText yearText(*year);
     if (week == 0xFF) {
-        return "modellår " + yearText;
+        return Concat("modellår ", yearText);
     }
     if (week >= 1 && week <= 54) {
-        return "uke " + std::to_string(week) + ", " + yearText;
+        return Concat("uke ", DecimalText(week), ", ", yearText);
     }
-    return yearText;
+    return std::string(yearText.View());
 }
 
 std::string VideoInput(ByteView base, bool isDigital) {
@@ -106,12 +107,10 @@ std::string VideoInput(ByteView base, bool isDigital) {
     }
     const std::uint8_t input = base[20];
     if (IsAtLeast(base, 4)) {
-        std::string text = "Digital (";
-        text += kDigitalInterfaces[static_cast<std::size_t>(EdidParser::Bits(input, 3, 0))];
-        text += ", ";
-        text += kColourDepths[static_cast<std::size_t>(EdidParser::Bits(input, 6, 4))];
-        text += " farge)";
-        return text;
+        return Concat("Digital (",
+                      kDigitalInterfaces[static_cast<std::size_t>(EdidParser::Bits(input, 3, 0))],
+                      ", ", kColourDepths[static_cast<std::size_t>(EdidParser::Bits(input, 6, 4))],
+                      " farge)");
     }
     return IsSet(input, 0) ? "Digital (DFP 1.x-kompatibel)" : "Digital";
 }
@@ -121,12 +120,12 @@ std::string ScreenSize(int widthCm, int heightCm) {
         return "ikke oppgitt";
     }
     if (heightCm == 0) {
-        return "Sideforhold " + Formatting::Number((widthCm + 99) / 100.0, 2);
+        return Concat("Sideforhold ", Formatting::Number((widthCm + 99) / 100.0, 2));
     }
     const double diagonalInches = Formatting::Round(
         std::sqrt(static_cast<double>(widthCm * widthCm + heightCm * heightCm)) / 2.54, 1);
-    return std::to_string(widthCm) + " x " + std::to_string(heightCm) + " cm (ca. " +
-           Formatting::Number(diagonalInches, 1) + "\")";
+    return Concat(DecimalText(widthCm), " x ", DecimalText(heightCm), " cm (ca. ",
+                  Formatting::Number(diagonalInches, 1), "\")");
 }
 
 void AddFeatures(std::uint8_t features, bool isDigital, std::vector<std::string>& out) {
@@ -147,10 +146,25 @@ void AddFeatures(std::uint8_t features, bool isDigital, std::vector<std::string>
     }
     // The colour format bits mean something for every digital input, whatever the version.
     if (isDigital) {
-        out.emplace_back(
-            std::string("Fargeformat: ") +
-            std::string(
-                kColourFormats[static_cast<std::size_t>(EdidParser::Bits(features, 4, 3))]));
+        out.push_back(
+            Concat("Fargeformat: ",
+                   kColourFormats[static_cast<std::size_t>(EdidParser::Bits(features, 4, 3))]));
+    }
+}
+
+// The kind of sync of a detailed timing's flags byte, with the polarities of separate sync.
+std::string_view SyncText(std::uint8_t flags) {
+    // By bit 2 (vertical polarity) and bit 1 (horizontal polarity).
+    static constexpr std::array<std::string_view, 4> kSeparate = {
+        "Digital separate (H-, V-)", "Digital separate (H+, V-)", "Digital separate (H-, V+)",
+        "Digital separate (H+, V+)"};
+    switch (EdidParser::Bits(flags, 4, 3)) {
+        case 2:
+            return "Digital composite";
+        case 3:
+            return kSeparate[static_cast<std::size_t>(EdidParser::Bits(flags, 2, 1))];
+        default:
+            return "Analog";
     }
 }
 
@@ -194,15 +208,8 @@ std::optional<std::string> StandardTiming(std::uint8_t first, std::uint8_t secon
     // nearbyint rounds ties to even: 264 x 9 / 16 = 148.5 gives 148.
     const int roundedHeight = static_cast<int>(std::nearbyint(height));
     const int refresh = (second & 0x3F) + 60;
-    std::string text;
-    text.reserve(20);  // "2288x1287 @ 123 Hz" at the longest
-    text += std::to_string(width);
-    text += 'x';
-    text += std::to_string(roundedHeight);
-    text += " @ ";
-    text += std::to_string(refresh);
-    text += " Hz";
-    return text;
+    return Concat(DecimalText(width), "x", DecimalText(roundedHeight), " @ ", DecimalText(refresh),
+                  " Hz");
 }
 
 void AddStandardTimings(ByteView base, std::vector<std::string>& out) {
@@ -252,7 +259,7 @@ Extension DecodeExtension(ByteView block) {
     } else if (tag == kBlockMapTag) {
         generic.Name = "Block Map";
     } else {
-        generic.Name = "Ukjent utvidelse 0x" + Hex(tag, 2);
+        generic.Name = Concat("Ukjent utvidelse 0x", Hex(tag, 2));
     }
     generic.ChecksumOk = checksumOk;
     return generic;
@@ -310,7 +317,7 @@ EdidInfo EdidParser::Parse(std::span<const std::uint8_t> bytes) {
         info.Year = base[17] + 1990;
     }
     info.ManufactureDate = ManufactureDate(info.Week, info.Year);
-    info.Version = std::to_string(base[18]) + "." + std::to_string(base[19]);
+    info.Version = Concat(DecimalText(base[18]), ".", DecimalText(base[19]));
 
     info.IsDigital = IsSet(base[20], 7);
     info.VideoInput = VideoInput(base, info.IsDigital);
@@ -376,18 +383,7 @@ std::optional<DetailedTiming> EdidParser::ParseDetailedTiming(ByteView d) {
             clock * 10.0 * 1000.0 / (static_cast<double>(hTotal) * static_cast<double>(vTotal)), 3);
     }
 
-    switch (Bits(flags, 4, 3)) {
-        case 2:
-            timing.Sync = "Digital composite";
-            break;
-        case 3:
-            timing.Sync = std::string("Digital separate (H") + (IsSet(flags, 1) ? "+" : "-") +
-                          ", V" + (IsSet(flags, 2) ? "+" : "-") + ")";
-            break;
-        default:
-            timing.Sync = "Analog";
-            break;
-    }
+    timing.Sync = SyncText(flags);
     return timing;
 }
 
@@ -407,11 +403,10 @@ std::optional<DisplayDescriptorInfo> EdidParser::ParseDescriptor(ByteView d) {
             const int vMax = d[6] + (IsSet(offsets, 1) ? 255 : 0);
             const int hMin = d[7] + (IsSet(offsets, 2) ? 255 : 0);
             const int hMax = d[8] + (IsSet(offsets, 3) ? 255 : 0);
-            return DisplayDescriptorInfo{"RangeLimits",
-                                         std::to_string(vMin) + "-" + std::to_string(vMax) +
-                                             " Hz vertikalt, " + std::to_string(hMin) + "-" +
-                                             std::to_string(hMax) + " kHz horisontalt, maks " +
-                                             std::to_string(d[9] * 10) + " MHz"};
+            return DisplayDescriptorInfo{
+                "RangeLimits", Concat(DecimalText(vMin), "-", DecimalText(vMax), " Hz vertikalt, ",
+                                      DecimalText(hMin), "-", DecimalText(hMax),
+                                      " kHz horisontalt, maks ", DecimalText(d[9] * 10), " MHz")};
         }
         case 0xFC:
             return DisplayDescriptorInfo{"MonitorName", text()};
@@ -426,7 +421,7 @@ std::optional<DisplayDescriptorInfo> EdidParser::ParseDescriptor(ByteView d) {
         case 0xF7:
             return DisplayDescriptorInfo{"EstablishedTimingsIII", "utvidede established timings"};
         default:
-            return DisplayDescriptorInfo{"Ukjent (0x" + Hex(tag, 2) + ")", ""};
+            return DisplayDescriptorInfo{Concat("Ukjent (0x", Hex(tag, 2), ")"), ""};
     }
 }
 
@@ -448,10 +443,6 @@ std::string EdidParser::ReadAscii(ByteView bytes) {
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, first);
     return text;
-}
-
-int EdidParser::Bits(std::uint8_t value, int hi, int lo) {
-    return (value >> lo) & ((1 << (hi - lo + 1)) - 1);
 }
 
 }  // namespace fjelmira

@@ -30,9 +30,8 @@ class ByteView {
 
     // The count bytes from offset on; the whole range must lie inside this view.
     ByteView Sub(std::size_t offset, std::size_t count) const {
-        if (offset > bytes_.size() || count > bytes_.size() - offset) {
-            throw std::out_of_range("ByteView: range " + std::to_string(offset) + "+" +
-                                    std::to_string(count) + " of " + std::to_string(bytes_.size()));
+        if (offset > bytes_.size() || count > bytes_.size() - offset) [[unlikely]] {
+            ThrowRangeOutOfRange(offset, count, bytes_.size());
         }
         return ByteView(bytes_.subspan(offset, count));
     }
@@ -52,11 +51,18 @@ class ByteView {
     std::span<const std::uint8_t> Span() const { return bytes_; }
 
   private:
-    // Kept out of line so that the checked read itself stays small enough to inline.
+    // Kept out of line so that the checked reads themselves stay small enough to inline.
     [[noreturn, gnu::cold, gnu::noinline]] static void ThrowIndexOutOfRange(std::size_t index,
                                                                             std::size_t size) {
         throw std::out_of_range("ByteView: index " + std::to_string(index) + " of " +
                                 std::to_string(size));
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowRangeOutOfRange(std::size_t offset,
+                                                                            std::size_t count,
+                                                                            std::size_t size) {
+        throw std::out_of_range("ByteView: range " + std::to_string(offset) + "+" +
+                                std::to_string(count) + " of " + std::to_string(size));
     }
 
     std::span<const std::uint8_t> bytes_;

@@ -12,6 +12,7 @@
 
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/TextPieces.h"
 
 namespace fjelmira {
 
@@ -97,19 +98,55 @@ constexpr std::size_t kChecksumByte = 127;
 constexpr std::size_t kFirstDataBlock = 4;
 constexpr std::size_t kDtdSize = 18;
 
-// Short audio descriptor sample rates, by bit of the second byte.
-constexpr std::array<std::string_view, 7> kSampleRates = {"32", "44.1",  "48", "88.2",
-                                                          "96", "176.4", "192"};
+constexpr std::string_view kListSeparator = ", ";
 
-// Colorimetry data block, first byte, by bit.
-constexpr std::array<std::string_view, 8> kColorimetryNames = {
-    "xvYCC601", "xvYCC709",     "sYCC601",     "opYCC601",
-    "opRGB",    "BT.2020 cYCC", "BT.2020 YCC", "BT.2020 RGB",
+// The name of one flag bit of a byte.
+struct BitName {
+    int Bit = 0;
+    std::string_view Name;
 };
 
+// The names of bits 0, 1, 2 ... of a byte, in rising bit order.
+template <std::size_t N>
+constexpr std::array<BitName, N> ByRisingBit(const std::array<std::string_view, N>& names) {
+    std::array<BitName, N> table{};
+    for (std::size_t bit = 0; bit < N; ++bit) {
+        table[bit] = {.Bit = static_cast<int>(bit), .Name = names[bit]};
+    }
+    return table;
+}
+
+// Short audio descriptor sample rates, by bit of the second byte.
+constexpr auto kSampleRates =
+    ByRisingBit<7>({"32 kHz", "44.1 kHz", "48 kHz", "88.2 kHz", "96 kHz", "176.4 kHz", "192 kHz"});
+
+// Colorimetry data block, first byte, by bit.
+constexpr auto kColorimetryNames = ByRisingBit<8>({
+    "xvYCC601",
+    "xvYCC709",
+    "sYCC601",
+    "opYCC601",
+    "opRGB",
+    "BT.2020 cYCC",
+    "BT.2020 YCC",
+    "BT.2020 RGB",
+});
+
 // HDR static metadata data block, supported electro-optical transfer functions, by bit.
-constexpr std::array<std::string_view, 4> kEotfNames = {"SDR (gamma)", "HDR (gamma)", "PQ (HDR10)",
-                                                        "HLG"};
+constexpr auto kEotfNames = ByRisingBit<4>({"SDR (gamma)", "HDR (gamma)", "PQ (HDR10)", "HLG"});
+
+// HDMI deep colour flags, in the order they are listed (not bit order).
+constexpr std::array<BitName, 4> kDeepColourNames = {{
+    {.Bit = 4, .Name = "30-bit"},
+    {.Bit = 5, .Name = "36-bit"},
+    {.Bit = 6, .Name = "48-bit"},
+    {.Bit = 3, .Name = "YCbCr 4:4:4 deep color"},
+}};
+
+// The most detail lines each decoded block can have, so each list is allocated once.
+constexpr std::size_t kMaxHdmiLines = 4;
+constexpr std::size_t kMaxHdmiForumLines = 5;
+constexpr std::size_t kMaxHdrStaticLines = 4;
 
 constexpr std::string_view kHdmiOui = "00-0C-03";
 constexpr std::string_view kHdmiForumOui = "C4-5D-D8";
@@ -120,35 +157,40 @@ bool BitSet(std::uint8_t value, int bit) {
     return ((value >> bit) & 1) != 0;
 }
 
-// The names of the set bits of value, lowest bit first, joined with ", ".
+// prefix, then the names whose bits are set in value, in the order given, joined with ", ";
+// the empty text when none is set. The line is measured first so it is allocated once.
 template <std::size_t N>
-std::string JoinSetBits(std::uint8_t value, const std::array<std::string_view, N>& names) {
+std::string ListOfSetBits(std::string_view prefix, std::uint8_t value,
+                          const std::array<BitName, N>& names) {
+    std::size_t size = prefix.size();
+    std::size_t count = 0;
+    for (const auto& name : names) {
+        if (BitSet(value, name.Bit)) {
+            size += name.Name.size();
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
     std::string text;
-    for (std::size_t bit = 0; bit < N; ++bit) {
-        if (BitSet(value, static_cast<int>(bit))) {
-            if (!text.empty()) {
-                text += ", ";
+    text.reserve(size + (count - 1) * kListSeparator.size());
+    text += prefix;
+    for (const auto& name : names) {
+        if (BitSet(value, name.Bit)) {
+            if (text.size() > prefix.size()) {
+                text += kListSeparator;
             }
-            text += names[bit];
+            text += name.Name;
         }
     }
     return text;
 }
 
-std::string HexByte(std::uint8_t value) {
+// Two upper-case hex digits, inline.
+std::array<char, 2> HexByte(std::uint8_t value) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     return {digits[value >> 4], digits[value & 0x0F]};
-}
-
-std::string Joined(const std::vector<std::string_view>& parts) {
-    std::string text;
-    for (const auto part : parts) {
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += part;
-    }
-    return text;
 }
 
 // --- tag 1 ----------------------------------------------------------------------------------
@@ -156,31 +198,16 @@ std::string Joined(const std::vector<std::string_view>& parts) {
 std::string AudioFormatName(int code) {
     const auto found = EdidParser::AudioFormatNames.find(code);
     return found != EdidParser::AudioFormatNames.end() ? std::string(found->second)
-                                                       : "Format " + std::to_string(code);
-}
-
-std::string SampleRates(std::uint8_t rates) {
-    std::string text;
-    for (std::size_t bit = 0; bit < kSampleRates.size(); ++bit) {
-        if (BitSet(rates, static_cast<int>(bit))) {
-            if (!text.empty()) {
-                text += ", ";
-            }
-            text += kSampleRates[bit];
-            text += " kHz";
-        }
-    }
-    return text;
+                                                       : Concat("Format ", DecimalText(code));
 }
 
 // Three bytes per short audio descriptor; a trailing part of one is ignored.
 void DecodeAudioBlock(ByteView payload, CtaExtension& cta) {
-    cta.AudioModes.reserve(cta.AudioModes.size() + payload.Size() / 3);
     for (std::size_t at = 0; at + 2 < payload.Size(); at += 3) {
         const std::uint8_t format = payload[at];
         cta.AudioModes.push_back({.Format = AudioFormatName(EdidParser::Bits(format, 6, 3)),
                                   .Channels = EdidParser::Bits(format, 2, 0) + 1,
-                                  .Rates = SampleRates(payload[at + 1])});
+                                  .Rates = ListOfSetBits("", payload[at + 1], kSampleRates)});
     }
 }
 
@@ -189,13 +216,12 @@ void DecodeAudioBlock(ByteView payload, CtaExtension& cta) {
 std::string VicName(int vic) {
     const auto found = EdidParser::VicNames.find(vic);
     return found != EdidParser::VicNames.end() ? std::string(found->second)
-                                               : "VIC " + std::to_string(vic) + " (se CTA-861)";
+                                               : Concat("VIC ", DecimalText(vic), " (se CTA-861)");
 }
 
 // Bytes 0x81..0xC0 mark native VICs 1..64. Since CTA-861-F the bytes 0xC1..0xFF are plain
 // 8-bit VICs 193..255 that carry no native flag.
 void DecodeVideoBlock(ByteView payload, CtaExtension& cta) {
-    cta.VideoModes.reserve(cta.VideoModes.size() + payload.Size());
     for (std::size_t at = 0; at < payload.Size(); ++at) {
         const std::uint8_t svd = payload[at];
         if ((svd & 0x7F) == 0) {
@@ -214,36 +240,25 @@ void DecodeVideoBlock(ByteView payload, CtaExtension& cta) {
 std::vector<std::string> HdmiDetails(ByteView p) {
     const std::size_t length = p.Size();
     std::vector<std::string> lines;
+    lines.reserve(kMaxHdmiLines);
     if (length >= 5) {
-        lines.push_back("CEC fysisk adresse: " + std::to_string(EdidParser::Bits(p[3], 7, 4)) +
-                        "." + std::to_string(EdidParser::Bits(p[3], 3, 0)) + "." +
-                        std::to_string(EdidParser::Bits(p[4], 7, 4)) + "." +
-                        std::to_string(EdidParser::Bits(p[4], 3, 0)));
+        lines.push_back(Concat("CEC fysisk adresse: ", DecimalText(EdidParser::Bits(p[3], 7, 4)),
+                               ".", DecimalText(EdidParser::Bits(p[3], 3, 0)), ".",
+                               DecimalText(EdidParser::Bits(p[4], 7, 4)), ".",
+                               DecimalText(EdidParser::Bits(p[4], 3, 0))));
     }
     if (length >= 6) {
         const std::uint8_t flags = p[5];
-        std::vector<std::string_view> depths;
-        if (BitSet(flags, 4)) {
-            depths.push_back("30-bit");
-        }
-        if (BitSet(flags, 5)) {
-            depths.push_back("36-bit");
-        }
-        if (BitSet(flags, 6)) {
-            depths.push_back("48-bit");
-        }
-        if (BitSet(flags, 3)) {
-            depths.push_back("YCbCr 4:4:4 deep color");
-        }
-        if (!depths.empty()) {
-            lines.push_back("Deep color: " + Joined(depths));
+        if (std::string depths = ListOfSetBits("Deep color: ", flags, kDeepColourNames);
+            !depths.empty()) {
+            lines.push_back(std::move(depths));
         }
         if (BitSet(flags, 7)) {
             lines.emplace_back("Støtter AI (ACP/ISRC)");
         }
     }
     if (length >= 7 && p[6] != 0) {
-        lines.push_back("Maks TMDS-klokke: " + std::to_string(p[6] * 5) + " MHz");
+        lines.push_back(Concat("Maks TMDS-klokke: ", DecimalText(p[6] * 5), " MHz"));
     }
     return lines;
 }
@@ -260,12 +275,13 @@ bool DeclaresVrrOrQms(ByteView p) {
 std::vector<std::string> HdmiForumDetails(ByteView p) {
     const std::size_t length = p.Size();
     std::vector<std::string> lines;
+    lines.reserve(kMaxHdmiForumLines);
     if (length >= 5 && p[4] != 0) {
-        lines.push_back("Maks TMDS-rate: " + std::to_string(p[4] * 5) + " MHz");
+        lines.push_back(Concat("Maks TMDS-rate: ", DecimalText(p[4] * 5), " MHz"));
     }
     if (length >= 7 && EdidParser::Bits(p[6], 7, 4) != 0) {
-        lines.push_back("Maks FRL-rate: " + std::to_string(EdidParser::Bits(p[6], 7, 4)) +
-                        " (HDMI 2.1 fixed rate link)");
+        lines.push_back(Concat("Maks FRL-rate: ", DecimalText(EdidParser::Bits(p[6], 7, 4)),
+                               " (HDMI 2.1 fixed rate link)"));
     }
     if (length >= 7 && DeclaresVrrOrQms(p)) {
         lines.emplace_back("Støtter VRR / QMS");
@@ -279,29 +295,46 @@ std::vector<std::string> HdmiForumDetails(ByteView p) {
     return lines;
 }
 
-// The IEEE OUI is stored least significant byte first; people write it the other way round.
-std::string OuiText(ByteView p) {
-    return HexByte(p[2]) + "-" + HexByte(p[1]) + "-" + HexByte(p[0]);
-}
+// The OUI text "00-0C-03", held inline.
+class OuiText {
+  public:
+    // The IEEE OUI is stored least significant byte first; people write it the other way round.
+    explicit OuiText(ByteView p) {
+        const auto put = [this](std::size_t at, std::uint8_t value) {
+            const auto digits = HexByte(value);
+            text_[at] = digits[0];
+            text_[at + 1] = digits[1];
+        };
+        put(0, p[2]);
+        put(3, p[1]);
+        put(6, p[0]);
+    }
+
+    std::string_view View() const { return {text_.data(), text_.size()}; }
+    operator std::string_view() const { return View(); }  // NOLINT: a text piece like any other
+
+  private:
+    std::array<char, 8> text_ = {'0', '0', '-', '0', '0', '-', '0', '0'};
+};
 
 void DecodeVendorBlock(ByteView payload, CtaExtension& cta) {
     if (payload.Size() < 3) {
         return;
     }
-    const std::string oui = OuiText(payload);
+    const OuiText oui(payload);
     NamedDetails block;
-    if (oui == kHdmiOui) {
-        block.Name = "HDMI 1.4 (" + oui + ")";
+    if (oui.View() == kHdmiOui) {
+        block.Name = Concat("HDMI 1.4 (", oui, ")");
         block.Details = HdmiDetails(payload);
-    } else if (oui == kHdmiForumOui) {
-        block.Name = "HDMI Forum / HDMI 2.x (" + oui + ")";
+    } else if (oui.View() == kHdmiForumOui) {
+        block.Name = Concat("HDMI Forum / HDMI 2.x (", oui, ")");
         block.Details = HdmiForumDetails(payload);
-    } else if (oui == kHdr10PlusOui) {
-        block.Name = "HDR10+ (" + oui + ")";
-    } else if (oui == kDolbyVisionOui) {
-        block.Name = "Dolby Vision (" + oui + ")";
+    } else if (oui.View() == kHdr10PlusOui) {
+        block.Name = Concat("HDR10+ (", oui, ")");
+    } else if (oui.View() == kDolbyVisionOui) {
+        block.Name = Concat("Dolby Vision (", oui, ")");
     } else {
-        block.Name = "Leverandørblokk " + oui;
+        block.Name = Concat("Leverandørblokk ", oui);
     }
     cta.VendorBlocks.push_back(std::move(block));
 }
@@ -345,7 +378,7 @@ std::string ExtendedTagName(int tag) {
         case 32:
             return "InfoFrame";
         default:
-            return "Extended tag " + std::to_string(tag);
+            return Concat("Extended tag ", DecimalText(tag));
     }
 }
 
@@ -354,19 +387,25 @@ std::vector<std::string> VideoCapabilityDetails(ByteView p) {
         return {};
     }
     const auto selectable = [](bool set) { return set ? "selectable" : "no data"; };
-    return {std::string("QY (YCC quant range): ") + selectable(BitSet(p[1], 7)),
-            std::string("QS (RGB quant range): ") + selectable(BitSet(p[1], 6))};
+    // Pushed one by one: a braced list would copy each line once more.
+    std::vector<std::string> lines;
+    lines.reserve(2);
+    lines.push_back(Concat("QY (YCC quant range): ", selectable(BitSet(p[1], 7))));
+    lines.push_back(Concat("QS (RGB quant range): ", selectable(BitSet(p[1], 6))));
+    return lines;
 }
 
 std::vector<std::string> ColorimetryDetails(ByteView p) {
     if (p.Size() < 3) {
         return {};
     }
-    std::string spaces = JoinSetBits(p[1], kColorimetryNames);
+    std::string spaces = ListOfSetBits("Fargerom: ", p[1], kColorimetryNames);
     if (spaces.empty()) {
         return {};
     }
-    return {"Fargerom: " + spaces};
+    std::vector<std::string> lines;
+    lines.push_back(std::move(spaces));
+    return lines;
 }
 
 // A luminance code value stands for 50 * 2^(code / 32) cd/m².
@@ -375,8 +414,8 @@ double LuminanceFromCode(std::uint8_t code) {
 }
 
 std::string LuminanceLine(std::string_view label, double value, int digits, std::uint8_t code) {
-    return std::string(label) + Formatting::Number(value, digits) + " cd/m² (kode " +
-           std::to_string(code) + ")";
+    return Concat(label, Formatting::Number(value, digits), " cd/m² (kode ", DecimalText(code),
+                  ")");
 }
 
 // The minimum luminance is stored relative to the maximum, so it needs a maximum to mean
@@ -387,9 +426,9 @@ std::vector<std::string> HdrStaticMetadataDetails(ByteView p) {
         return {};
     }
     std::vector<std::string> lines;
-    const std::string eotfs = JoinSetBits(p[1], kEotfNames);
-    if (!eotfs.empty()) {
-        lines.push_back("EOTF: " + eotfs);
+    lines.reserve(kMaxHdrStaticLines);
+    if (std::string eotfs = ListOfSetBits("EOTF: ", p[1], kEotfNames); !eotfs.empty()) {
+        lines.push_back(std::move(eotfs));
     }
     const bool hasMax = length >= 4 && p[3] > 0;
     const double maxLuminance = hasMax ? LuminanceFromCode(p[3]) : 0.0;
@@ -449,14 +488,16 @@ void DecodeDataBlock(int tag, ByteView payload, CtaExtension& cta) {
             DecodeExtendedBlock(payload, cta);
             break;
         default:  // 0, 5 and 6 are reserved: listed by number only, whatever their length
-            cta.ExtendedBlocks.push_back({.Name = "Datablokk type " + std::to_string(tag)});
+            cta.ExtendedBlocks.push_back({.Name = Concat("Datablokk type ", DecimalText(tag))});
             break;
     }
 }
 
-// The collection runs from byte 4 up to the first detailed timing at dtdOffset. A block may run
-// past that offset (its payload is still read), but never past the last byte of the block.
-void WalkDataBlocks(ByteView block, std::size_t dtdOffset, CtaExtension& cta) {
+// Calls visit(tag, payload) for each data block of the collection, in order. The collection
+// runs from byte 4 up to the first detailed timing at dtdOffset. A block may run past that
+// offset (its payload is still read), but never past the last byte of the block.
+template <typename Visit>
+void ForEachDataBlock(ByteView block, std::size_t dtdOffset, Visit visit) {
     std::size_t at = kFirstDataBlock;
     while (at < dtdOffset && at < kChecksumByte) {
         const std::uint8_t header = block[at];
@@ -464,22 +505,72 @@ void WalkDataBlocks(ByteView block, std::size_t dtdOffset, CtaExtension& cta) {
         if (at + length > kChecksumByte) {
             return;
         }
-        DecodeDataBlock(EdidParser::Bits(header, 7, 5), block.Sub(at + 1, length), cta);
+        visit(EdidParser::Bits(header, 7, 5), block.Sub(at + 1, length));
         at += length + 1;
     }
 }
 
+// Room for every entry the collection can add, judged from the block headers alone, so that
+// each list is allocated once instead of growing step by step.
+void ReserveLists(ByteView block, std::size_t dtdOffset, CtaExtension& cta) {
+    std::size_t videoModes = 0;
+    std::size_t audioModes = 0;
+    std::size_t speakers = 0;
+    std::size_t vendorBlocks = 0;
+    std::size_t extendedBlocks = 0;
+    ForEachDataBlock(block, dtdOffset, [&](int tag, ByteView payload) {
+        switch (tag) {
+            case kAudioTag:
+                audioModes += payload.Size() / 3;
+                break;
+            case kVideoTag:
+                videoModes += payload.Size();
+                break;
+            case kVendorTag:
+                ++vendorBlocks;
+                break;
+            case kSpeakerTag:
+                speakers += EdidParser::SpeakerNames.size();
+                break;
+            default:  // extended tags and the reserved tags 0, 5 and 6
+                ++extendedBlocks;
+                break;
+        }
+    });
+    cta.VideoModes.reserve(videoModes);
+    cta.AudioModes.reserve(audioModes);
+    cta.Speakers.reserve(speakers);
+    cta.VendorBlocks.reserve(vendorBlocks);
+    cta.ExtendedBlocks.reserve(extendedBlocks);
+}
+
+void WalkDataBlocks(ByteView block, std::size_t dtdOffset, CtaExtension& cta) {
+    ReserveLists(block, dtdOffset, cta);
+    ForEachDataBlock(block, dtdOffset,
+                     [&cta](int tag, ByteView payload) { DecodeDataBlock(tag, payload, cta); });
+}
+
 // Detailed timings follow the collection until two zero bytes; the last one may end at byte
-// 126, never in the checksum byte.
-void ReadDetailedTimings(ByteView block, std::size_t dtdOffset, CtaExtension& cta) {
+// 126, never in the checksum byte. Calls visit(descriptor) for each.
+template <typename Visit>
+void ForEachDetailedTiming(ByteView block, std::size_t dtdOffset, Visit visit) {
     for (std::size_t at = dtdOffset; at + kDtdSize - 1 < kChecksumByte; at += kDtdSize) {
         if (block[at] == 0 && block[at + 1] == 0) {
             return;
         }
-        if (auto timing = EdidParser::ParseDetailedTiming(block.Sub(at, kDtdSize))) {
+        visit(block.Sub(at, kDtdSize));
+    }
+}
+
+void ReadDetailedTimings(ByteView block, std::size_t dtdOffset, CtaExtension& cta) {
+    std::size_t count = 0;
+    ForEachDetailedTiming(block, dtdOffset, [&count](ByteView) { ++count; });
+    cta.DetailedTimings.reserve(count);
+    ForEachDetailedTiming(block, dtdOffset, [&cta](ByteView descriptor) {
+        if (auto timing = EdidParser::ParseDetailedTiming(descriptor)) {
             cta.DetailedTimings.push_back(std::move(*timing));
         }
-    }
+    });
 }
 
 }  // namespace

@@ -57,8 +57,11 @@ class EdidParser {
     // Printable ASCII up to the first line feed, other bytes dropped, blanks trimmed.
     static std::string ReadAscii(ByteView bytes);
 
-    // Bits hi down to lo of value, moved down to bit 0.
-    static int Bits(std::uint8_t value, int hi, int lo);
+    // Bits hi down to lo of value, moved down to bit 0. Inline: the decoders call it for
+    // nearly every field.
+    static constexpr int Bits(std::uint8_t value, int hi, int lo) {
+        return (value >> lo) & ((1 << (hi - lo + 1)) - 1);
+    }
 
     static const std::array<EstablishedTiming, 17> EstablishedTimingTable;
 

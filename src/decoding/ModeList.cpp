@@ -1,6 +1,7 @@
 // The merged supported-modes list: every mode the EDID names anywhere, one entry per distinct
 // size, scan and whole refresh rate, with the sources that name it, largest first.
 #include <algorithm>
+#include <numeric>
 #include <variant>
 
 #include "decoding/EdidParser.h"
@@ -20,8 +21,37 @@ constexpr std::string_view kCtaDetailedSource = "CTA detaljert";
 constexpr std::string_view kDisplayIdSource = "DisplayID";
 constexpr std::size_t kSourceTagCount = 6;
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The refresh as every decoded text writes it: blanks, a whole number, then a blank or the end
+// (" 60 Hz (16:9)"). For such text the general reading below gives exactly the number itself:
+// the blanks are trimmed, the number is cut at the blank after it, and up to 15 digits are read
+// exactly. None for any other form.
+std::optional<double> ReadPlainWholeRefresh(std::string_view afterAt) {
+    constexpr std::size_t kExactDigits = 15;
+    std::size_t at = 0;
+    while (at < afterAt.size() && afterAt[at] == ' ') {
+        ++at;
+    }
+    const std::size_t first = at;
+    std::uint64_t value = 0;
+    while (at < afterAt.size() && IsDigit(afterAt[at]) && at - first < kExactDigits) {
+        value = value * 10 + static_cast<std::uint64_t>(afterAt[at] - '0');
+        ++at;
+    }
+    if (at == first || (at < afterAt.size() && afterAt[at] != ' ')) {
+        return std::nullopt;
+    }
+    return static_cast<double>(value);
+}
+
 // The refresh part of a mode text ("60 Hz (16:9)"): trimmed, then cut at the first blank.
 std::optional<double> ReadRefresh(std::string_view afterAt) {
+    if (const auto plain = ReadPlainWholeRefresh(afterAt)) {
+        return plain;
+    }
     std::string_view text = NumberReading::TrimUnicodeWhiteSpace(afterAt);
     const std::size_t blank = text.find(' ');
     if (blank != std::string_view::npos) {
@@ -51,6 +81,39 @@ void AddDisplayIdModes(const DisplayIdExtension& displayId, ModeMap& modes) {
                                 kDisplayIdSource, timing.Preferred, modes);
         }
     }
+}
+
+// Larger pixel count first, then higher refresh.
+bool SortsBefore(const DisplayMode& a, const DisplayMode& b) {
+    const auto pixelsA = EdidParser::ModePixelCountKey(a);
+    const auto pixelsB = EdidParser::ModePixelCountKey(b);
+    if (pixelsA != pixelsB) {
+        return pixelsA > pixelsB;
+    }
+    return EdidParser::ModeRefreshKey(a) > EdidParser::ModeRefreshKey(b);
+}
+
+// The modes largest first. Modes equal in both sort keys keep their first-insertion order, as
+// a stable sort would keep them: their positions break the tie. The positions are sorted
+// rather than the modes themselves, so that each mode is moved once.
+std::vector<DisplayMode> SortedLargestFirst(std::vector<DisplayMode> modes) {
+    std::vector<std::size_t> order(modes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&modes](std::size_t a, std::size_t b) {
+        if (SortsBefore(modes[a], modes[b])) {
+            return true;
+        }
+        if (SortsBefore(modes[b], modes[a])) {
+            return false;
+        }
+        return a < b;
+    });
+    std::vector<DisplayMode> sorted;
+    sorted.reserve(modes.size());
+    for (const std::size_t position : order) {
+        sorted.push_back(std::move(modes[position]));
+    }
+    return sorted;
 }
 
 }  // namespace
@@ -86,16 +149,7 @@ std::vector<DisplayMode> EdidParser::BuildModes(const EdidInfo& info) {
         }
     }
 
-    std::vector<DisplayMode> list = modes.TakeEntries();
-    std::stable_sort(list.begin(), list.end(), [](const DisplayMode& a, const DisplayMode& b) {
-        const auto pixelsA = ModePixelCountKey(a);
-        const auto pixelsB = ModePixelCountKey(b);
-        if (pixelsA != pixelsB) {
-            return pixelsA > pixelsB;
-        }
-        return ModeRefreshKey(a) > ModeRefreshKey(b);
-    });
-    return list;
+    return SortedLargestFirst(modes.TakeEntries());
 }
 
 void EdidParser::AddMode(int width, int height, double refreshHz, bool interlaced,
@@ -145,16 +199,16 @@ std::optional<ParsedVicName> EdidParser::TryParseVicName(std::string_view text) 
         return std::nullopt;
     }
     // "720(1440)x480i": the width is the one before the parenthesis.
-    const std::size_t paren = text.find('(');
-    const std::size_t widthEnd =
-        (paren != std::string_view::npos && paren > 0 && paren < xpos) ? paren : xpos;
+    // Only a parenthesis before the "x" counts, so the search can stop there.
+    const std::size_t paren = text.substr(0, xpos).find('(');
+    const std::size_t widthEnd = (paren != std::string_view::npos && paren > 0) ? paren : xpos;
     const auto width = NumberReading::Integer(text.substr(0, widthEnd));
     if (!width) {
         return std::nullopt;
     }
 
     std::size_t runEnd = xpos + 1;
-    while (runEnd < text.size() && text[runEnd] >= '0' && text[runEnd] <= '9') {
+    while (runEnd < text.size() && IsDigit(text[runEnd])) {
         ++runEnd;
     }
     if (runEnd == xpos + 1) {
