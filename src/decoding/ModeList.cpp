@@ -60,6 +60,99 @@ std::optional<double> ReadRefresh(std::string_view afterAt) {
     return NumberReading::Decimal(text);
 }
 
+// A run of one to nine digits that starts at `at`: its value and the position after it. None
+// when no digit stands there, or when a tenth follows (the run might not fit an int).
+struct DigitRun {
+    int Value = 0;
+    std::size_t End = 0;
+};
+
+std::optional<DigitRun> ReadShortDigitRun(std::string_view text, std::size_t at) {
+    constexpr std::size_t kAlwaysFitting = 9;
+    const std::size_t first = at;
+    int value = 0;
+    while (at < text.size() && IsDigit(text[at])) {
+        if (at - first == kAlwaysFitting) {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[at] - '0');
+        ++at;
+    }
+    if (at == first) {
+        return std::nullopt;
+    }
+    return DigitRun{.Value = value, .End = at};
+}
+
+bool HasAt(std::string_view text, std::size_t at, char c) {
+    return at < text.size() && text[at] == c;
+}
+
+// " @", the blank and at sign between the height and the refresh.
+bool HasBlankAt(std::string_view text, std::size_t at) {
+    return HasAt(text, at, ' ') && HasAt(text, at + 1, '@');
+}
+
+// "1920x1080 @ 60 Hz", the form of every established and standard timing text, read in one
+// pass. For this form the general reading gives the same numbers: the "x" and the "@" met here
+// are the first ones in the text, and the width and height are plain digits. None for any other
+// form, which the general reading then takes.
+std::optional<ParsedModeText> ReadPlainModeText(std::string_view text) {
+    const auto width = ReadShortDigitRun(text, 0);
+    if (!width || !HasAt(text, width->End, 'x')) {
+        return std::nullopt;
+    }
+    const auto height = ReadShortDigitRun(text, width->End + 1);
+    if (!height || !HasBlankAt(text, height->End)) {
+        return std::nullopt;
+    }
+    const auto refresh = ReadRefresh(text.substr(height->End + 2));
+    if (!refresh) {
+        return std::nullopt;
+    }
+    return ParsedModeText{.Width = width->Value, .Height = height->Value, .RefreshHz = *refresh};
+}
+
+// "1920x1080p @ 60 Hz (16:9)" and "720(1440)x480i @ 60 Hz", the forms of the video code names,
+// read in one pass. For these forms the general reading gives the same result: a parenthesis
+// can only follow the width, the "x" and the "@" met here are the first ones in the text, and
+// the numbers are plain digits. None for any other form, which the general reading then takes.
+std::optional<ParsedVicName> ReadPlainVicName(std::string_view text) {
+    const auto width = ReadShortDigitRun(text, 0);
+    if (!width) {
+        return std::nullopt;
+    }
+    std::size_t xpos = width->End;
+    if (HasAt(text, xpos, '(')) {
+        const auto repeatedWidth = ReadShortDigitRun(text, xpos + 1);
+        if (!repeatedWidth || !HasAt(text, repeatedWidth->End, ')')) {
+            return std::nullopt;
+        }
+        xpos = repeatedWidth->End + 1;
+    }
+    if (!HasAt(text, xpos, 'x')) {
+        return std::nullopt;
+    }
+    const auto height = ReadShortDigitRun(text, xpos + 1);
+    if (!height) {
+        return std::nullopt;
+    }
+    const bool interlaced = HasAt(text, height->End, 'i');
+    const std::size_t scanEnd =
+        interlaced || HasAt(text, height->End, 'p') ? height->End + 1 : height->End;
+    if (!HasBlankAt(text, scanEnd)) {
+        return std::nullopt;
+    }
+    const auto refresh = ReadRefresh(text.substr(scanEnd + 2));
+    if (!refresh) {
+        return std::nullopt;
+    }
+    return ParsedVicName{.Width = width->Value,
+                         .Height = height->Value,
+                         .RefreshHz = *refresh,
+                         .Interlaced = interlaced};
+}
+
 void AddCtaModes(const CtaExtension& cta, ModeMap& modes) {
     for (const auto& video : cta.VideoModes) {
         if (const auto mode = EdidParser::TryParseVicName(video.Name)) {
@@ -178,6 +271,9 @@ void EdidParser::AddMode(int width, int height, double refreshHz, bool interlace
 }
 
 std::optional<ParsedModeText> EdidParser::TryParseModeText(std::string_view text) {
+    if (const auto plain = ReadPlainModeText(text)) {
+        return plain;
+    }
     const std::size_t ix = text.find('x');
     const std::size_t at = text.find('@');
     if (ix == std::string_view::npos || at == std::string_view::npos || ix == 0 || ix >= at) {
@@ -194,6 +290,9 @@ std::optional<ParsedModeText> EdidParser::TryParseModeText(std::string_view text
 }
 
 std::optional<ParsedVicName> EdidParser::TryParseVicName(std::string_view text) {
+    if (const auto plain = ReadPlainVicName(text)) {
+        return plain;
+    }
     const std::size_t xpos = text.find('x');
     if (xpos == std::string_view::npos || xpos == 0) {
         return std::nullopt;

@@ -195,29 +195,38 @@ TEST_P(TryParseModeTextTest, ReadsWidthHeightAndRefresh) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TryParseModeTextTest,
-    ::testing::Values(ModeTextCase{"1024x768 @ 87 Hz (interlaced)", true, 1024, 768, 87},
-                      ModeTextCase{"1920x1080 @ 60 Hz", true, 1920, 1080, 60},
-                      ModeTextCase{"2288x1287 @ 123 Hz", true, 2288, 1287, 123},
-                      ModeTextCase{"640x480@60", true, 640, 480, 60},
-                      ModeTextCase{" 1024 x 768 @ 59.94 Hz", true, 1024, 768, 59.94},
-                      ModeTextCase{"+1024x+768 @ +6e1 Hz", true, 1024, 768, 60},
-                      // the height and the refresh are trimmed of any white space, the width is not
-                      ModeTextCase{"1024x\xC2\xA0"
-                                   "768\xC2\xA0@\xE2\x80\x83"
-                                   "60 Hz",
-                                   true, 1024, 768, 60},
-                      ModeTextCase{"\xC2\xA0"
-                                   "1024x768 @ 60 Hz",
-                                   false},
-                      // the refresh ends at the first plain blank only
-                      ModeTextCase{"1024x768 @ 60\xC2\xA0Hz", false},
-                      ModeTextCase{"x768 @ 60 Hz", false}, ModeTextCase{"1024 768 @ 60 Hz", false},
-                      ModeTextCase{"1024x768 60 Hz", false}, ModeTextCase{"1024@60x768", false},
-                      ModeTextCase{"1024x768 @ Hz", false}, ModeTextCase{"1024x768 @ 60Hz", false},
-                      ModeTextCase{"1024x768 @ 59,94 Hz", false},
-                      ModeTextCase{"1,024x768 @ 60 Hz", false},
-                      ModeTextCase{"1024x768 @ inf Hz", false},
-                      ModeTextCase{"2147483648x768 @ 60 Hz", false}, ModeTextCase{"", false}));
+    ::testing::Values(
+        ModeTextCase{"1024x768 @ 87 Hz (interlaced)", true, 1024, 768, 87},
+        ModeTextCase{"1920x1080 @ 60 Hz", true, 1920, 1080, 60},
+        ModeTextCase{"2288x1287 @ 123 Hz", true, 2288, 1287, 123},
+        ModeTextCase{"640x480@60", true, 640, 480, 60},
+        ModeTextCase{" 1024 x 768 @ 59.94 Hz", true, 1024, 768, 59.94},
+        ModeTextCase{"+1024x+768 @ +6e1 Hz", true, 1024, 768, 60},
+        // the height and the refresh are trimmed of any white space, the width is not
+        ModeTextCase{"1024x\xC2\xA0"
+                     "768\xC2\xA0@\xE2\x80\x83"
+                     "60 Hz",
+                     true, 1024, 768, 60},
+        ModeTextCase{"\xC2\xA0"
+                     "1024x768 @ 60 Hz",
+                     false},
+        // the refresh ends at the first plain blank only
+        ModeTextCase{"1024x768 @ 60\xC2\xA0Hz", false}, ModeTextCase{"x768 @ 60 Hz", false},
+        ModeTextCase{"1024 768 @ 60 Hz", false}, ModeTextCase{"1024x768 60 Hz", false},
+        ModeTextCase{"1024@60x768", false}, ModeTextCase{"1024x768 @ Hz", false},
+        ModeTextCase{"1024x768 @ 60Hz", false}, ModeTextCase{"1024x768 @ 59,94 Hz", false},
+        ModeTextCase{"1,024x768 @ 60 Hz", false}, ModeTextCase{"1024x768 @ inf Hz", false},
+        ModeTextCase{"2147483648x768 @ 60 Hz", false}, ModeTextCase{"", false},
+        // the edges of the plain "1920x1080 @ 60 Hz" form: more than nine digits,
+        // leading zeros, a refresh up to the end or with decimals, two blanks
+        ModeTextCase{"1234567890x1000000000 @ 60 Hz", true, 1234567890, 1000000000, 60},
+        ModeTextCase{"0640x0480 @ 060 Hz", true, 640, 480, 60},
+        ModeTextCase{"640x480 @ 60", true, 640, 480, 60},
+        ModeTextCase{"640x480 @ 59.94", true, 640, 480, 59.94},
+        ModeTextCase{"640x480 @  60  Hz", true, 640, 480, 60},
+        ModeTextCase{"640x480 @ 1234567890123456 Hz", true, 640, 480, 1234567890123456.0},
+        ModeTextCase{"640x480 @ 60\tHz", false}, ModeTextCase{"640x480 @ 60x", false},
+        ModeTextCase{"640x480 @ ", false}));
 
 struct VicNameCase {
     const char* Text;
@@ -258,7 +267,18 @@ INSTANTIATE_TEST_SUITE_P(
         VicNameCase{"VIC 8 (se CTA-861)", false}, VicNameCase{"x480i @ 60 Hz", false},
         VicNameCase{"(1440)720x480p @ 60 Hz", false}, VicNameCase{"1920xp @ 60 Hz", false},
         VicNameCase{"1920x1080p 60 Hz", false}, VicNameCase{"1920x1080p @ sixty Hz", false},
-        VicNameCase{"1920x99999999999p @ 60 Hz", false}));
+        VicNameCase{"1920x99999999999p @ 60 Hz", false},
+        // the edges of the plain "720(1440)x480i @ 60 Hz" form
+        VicNameCase{"1920x1234567890p @ 60 Hz", true, 1920, 1234567890, 60, false},
+        VicNameCase{"1234567890x1080p @ 60 Hz", true, 1234567890, 1080, 60, false},
+        VicNameCase{"720(1440x)x480i @ 60 Hz", false},
+        VicNameCase{"720()x480i @ 60 Hz", true, 720, 480, 60, true},
+        VicNameCase{"1920x1080ip @ 60 Hz", true, 1920, 1080, 60, true},
+        VicNameCase{"1920x1080q @ 60 Hz", true, 1920, 1080, 60, false},
+        VicNameCase{"1920x1080p@60 Hz", true, 1920, 1080, 60, false},
+        VicNameCase{"1920x1080p @ 59.94 Hz", true, 1920, 1080, 59.94, false},
+        VicNameCase{"1920x1080p @ 60", true, 1920, 1080, 60, false},
+        VicNameCase{"1920x1080p @ 60Hz", false}));
 
 // ---------------------------------------------------------------------------------------------
 // Sort keys

@@ -24,6 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, IntegerReadingTest,
     ::testing::Values(
         IntegerCase{"0", 0}, IntegerCase{"1920", 1920}, IntegerCase{"00042", 42},
+        IntegerCase{"999999999", 999999999}, IntegerCase{"0000000000042", 42},
         // white space U+0009 to U+000D and U+0020 around the number
         IntegerCase{" 42 ", 42}, IntegerCase{"\t\n\v\f\r42\r\n", 42},
         // a plus sign too, which from_chars alone would refuse
