@@ -1,6 +1,7 @@
 // CTA-861 extension blocks: the header flags, the data block collection and the detailed timing
 // descriptors after it. Every payload read is guarded by the data block's own length, and the
 // ByteView checks every index on top of that, so a malformed block only shortens the result.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -158,7 +159,7 @@ bool BitSet(std::uint8_t value, int bit) {
 }
 
 // prefix, then the names whose bits are set in value, in the order given, joined with ", ";
-// the empty text when none is set. The line is measured first so it is allocated once.
+// the empty text when none is set. The line is measured first so it is made at its final size.
 template <std::size_t N>
 std::string ListOfSetBits(std::string_view prefix, std::uint8_t value,
                           const std::array<BitName, N>& names) {
@@ -173,15 +174,14 @@ std::string ListOfSetBits(std::string_view prefix, std::uint8_t value,
     if (count == 0) {
         return {};
     }
-    std::string text;
-    text.reserve(size + (count - 1) * kListSeparator.size());
-    text += prefix;
+    std::string text(size + (count - 1) * kListSeparator.size(), '\0');
+    char* out = std::copy(prefix.begin(), prefix.end(), text.data());
     for (const auto& name : names) {
         if (BitSet(value, name.Bit)) {
-            if (text.size() > prefix.size()) {
-                text += kListSeparator;
+            if (out != text.data() + prefix.size()) {
+                out = std::copy(kListSeparator.begin(), kListSeparator.end(), out);
             }
-            text += name.Name;
+            out = std::copy(name.Name.begin(), name.Name.end(), out);
         }
     }
     return text;

@@ -8,8 +8,9 @@ namespace fjelmira {
 
 namespace {
 
-// Room for the modes of a rich EDID without growing the lists one by one.
-constexpr std::size_t kTypicalModeCount = 32;
+// Room for the modes of a rich EDID (a television names some fifteen) without growing the lists
+// one by one, and still a small allocation; a longer list grows as usual.
+constexpr std::size_t kTypicalModeCount = 16;
 
 void AppendInteger(std::string& text, long long value) {
     std::array<char, 24> buffer;
@@ -18,14 +19,6 @@ void AppendInteger(std::string& text, long long value) {
 }
 
 }  // namespace
-
-ModeKey ModeKey::Of(int width, int height, bool interlaced, double refreshHz) {
-    // nearbyint rounds ties to even: 74.5 gives 74 and 75.5 gives 76.
-    return {.Width = width,
-            .Height = height,
-            .Interlaced = interlaced,
-            .WholeRefreshHz = std::nearbyint(refreshHz)};
-}
 
 std::string ModeKey::Text() const {
     std::string text;
@@ -45,16 +38,7 @@ std::string ModeKey::Text() const {
     return text;
 }
 
-DisplayMode* ModeMap::Find(const ModeKey& key) {
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) {
-            return &entries_[i];
-        }
-    }
-    return nullptr;
-}
-
-void ModeMap::Add(const ModeKey& key, DisplayMode mode) {
+void ModeMap::Add(const ModeKey& key, DisplayMode&& mode) {
     if (entries_.empty()) {
         keys_.reserve(kTypicalModeCount);
         entries_.reserve(kTypicalModeCount);

@@ -2,6 +2,7 @@
 // the order their keys were first added.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,7 +19,14 @@ struct ModeKey {
     bool Interlaced = false;
     double WholeRefreshHz = 0;
 
-    static ModeKey Of(int width, int height, bool interlaced, double refreshHz);
+    // Inline, like Find below: the modes list asks for one per source of every mode.
+    static ModeKey Of(int width, int height, bool interlaced, double refreshHz) {
+        // nearbyint rounds ties to even: 74.5 gives 74 and 75.5 gives 76.
+        return {.Width = width,
+                .Height = height,
+                .Interlaced = interlaced,
+                .WholeRefreshHz = std::nearbyint(refreshHz)};
+    }
 
     // "1920x1080p@60": the key in words, digits only, never an exponent.
     std::string Text() const;
@@ -29,9 +37,16 @@ struct ModeKey {
 class ModeMap {
   public:
     // The entry of key, or nullptr.
-    DisplayMode* Find(const ModeKey& key);
+    DisplayMode* Find(const ModeKey& key) {
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (keys_[i] == key) {
+                return &entries_[i];
+            }
+        }
+        return nullptr;
+    }
     // Adds mode under key; key must not be present yet.
-    void Add(const ModeKey& key, DisplayMode mode);
+    void Add(const ModeKey& key, DisplayMode&& mode);
     std::size_t Size() const { return entries_.size(); }
     // The entries in first-insertion order.
     const std::vector<DisplayMode>& Entries() const { return entries_; }

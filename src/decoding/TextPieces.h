@@ -3,6 +3,7 @@
 // DecimalText keeps the digits of a number inline, so a number costs no allocation of its own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -27,7 +28,8 @@ class DecimalText {
     std::size_t length_ = 0;
 };
 
-// The pieces one after the other, in one string allocated at its final size.
+// The pieces one after the other, in one string made at its final size and then filled: no
+// step-by-step growth, and no capacity check per piece.
 template <typename... Pieces>
 std::string Concat(const Pieces&... pieces) {
     const std::array<std::string_view, sizeof...(Pieces)> views{std::string_view(pieces)...};
@@ -35,10 +37,10 @@ std::string Concat(const Pieces&... pieces) {
     for (const auto view : views) {
         size += view.size();
     }
-    std::string text;
-    text.reserve(size);
+    std::string text(size, '\0');
+    char* out = text.data();
     for (const auto view : views) {
-        text.append(view);
+        out = std::copy(view.begin(), view.end(), out);
     }
     return text;
 }
