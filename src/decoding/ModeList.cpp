@@ -19,7 +19,10 @@ constexpr std::string_view kStandardSource = "standard";
 constexpr std::string_view kCtaSource = "CTA";
 constexpr std::string_view kCtaDetailedSource = "CTA detaljert";
 constexpr std::string_view kDisplayIdSource = "DisplayID";
-constexpr std::size_t kSourceTagCount = 6;
+// Room for the sources of nearly every mode: even a television's main mode is seldom named by more
+// than three (its detailed timing, a standard timing and a video code). A mode named more often
+// grows once; room for all six tags in every mode measured slower.
+constexpr std::size_t kUsualSourceCount = 3;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -265,7 +268,7 @@ void EdidParser::AddMode(int width, int height, double refreshHz, bool interlace
                      .RefreshHz = Formatting::Round(refreshHz, 3),
                      .Interlaced = interlaced,
                      .Preferred = preferred};
-    mode.Sources.reserve(kSourceTagCount);  // never grows, whichever sources merge in
+    mode.Sources.reserve(kUsualSourceCount);
     mode.Sources.emplace_back(source);
     modes.Add(key, std::move(mode));
 }
