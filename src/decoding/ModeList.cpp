@@ -50,17 +50,23 @@ std::optional<double> ReadPlainWholeRefresh(std::string_view afterAt) {
     return static_cast<double>(value);
 }
 
-// The refresh part of a mode text ("60 Hz (16:9)"): trimmed, then cut at the first blank.
-std::optional<double> ReadRefresh(std::string_view afterAt) {
-    if (const auto plain = ReadPlainWholeRefresh(afterAt)) {
-        return plain;
-    }
+// The general reading of the refresh part: trimmed, then cut at the first blank. Kept out of
+// line, so that the plain path below stays small enough to inline.
+[[gnu::noinline]] std::optional<double> ReadAnyRefresh(std::string_view afterAt) {
     std::string_view text = NumberReading::TrimUnicodeWhiteSpace(afterAt);
     const std::size_t blank = text.find(' ');
     if (blank != std::string_view::npos) {
         text = text.substr(0, blank);
     }
     return NumberReading::Decimal(text);
+}
+
+// The refresh part of a mode text ("60 Hz (16:9)").
+std::optional<double> ReadRefresh(std::string_view afterAt) {
+    if (const auto plain = ReadPlainWholeRefresh(afterAt)) {
+        return plain;
+    }
+    return ReadAnyRefresh(afterAt);
 }
 
 // A run of one to nine digits that starts at `at`: its value and the position after it. None
