@@ -7,6 +7,7 @@
 
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/TextPieces.h"
 
 namespace fjelmira {
 
@@ -96,10 +97,6 @@ std::string Hex(unsigned value, int digits) {
     return text;
 }
 
-std::string Decimal(unsigned value) {
-    return std::to_string(value);
-}
-
 std::string LookUp(const std::map<int, std::string_view>& table, int key,
                    std::string_view fallback) {
     const auto found = table.find(key);
@@ -111,7 +108,7 @@ std::string ProductTypeText(std::uint8_t version, std::uint8_t code) {
                                                  : EdidParser::DisplayIdUseCases;
     const auto found = table.find(code);
     if (found == table.end()) {
-        return "Ukjent (" + Decimal(code) + ")";
+        return Concat("Ukjent (", DecimalText(code), ")");
     }
     return std::string(found->second);
 }
@@ -135,26 +132,26 @@ void AddProductIdentification(ByteView p, Lines& lines) {
     }
     std::string vendor = EdidParser::ReadAscii(p.Sub(0, 3));
     if (vendor.empty()) {
-        vendor = Hex(p[0], 2) + "-" + Hex(p[1], 2) + "-" + Hex(p[2], 2);
+        vendor = Concat(Hex(p[0], 2), "-", Hex(p[1], 2), "-", Hex(p[2], 2));
     }
-    lines.push_back("Leverandør: " + vendor);
-    lines.push_back("Produktkode: 0x" + Hex(p.Le16(3), 4));
+    lines.push_back(Concat("Leverandør: ", vendor));
+    lines.push_back(Concat("Produktkode: 0x", Hex(p.Le16(3), 4)));
 
     const std::uint32_t serial = p.Le32(5);
     if (serial != 0) {
-        lines.push_back("Serienummer: " + std::to_string(serial));
+        lines.push_back(Concat("Serienummer: ", DecimalText(serial)));
     }
 
     const std::uint8_t week = p[9];
     const std::uint8_t yearByte = p[10];
     if (yearByte != 0) {
-        const std::string year = Decimal(yearByte + 2000u);
+        const DecimalText year(yearByte + 2000);
         if (week == 0xFF) {
-            lines.push_back("Modellår: " + year);
+            lines.push_back(Concat("Modellår: ", year));
         } else if (week == 0) {
-            lines.push_back("År: " + year);
+            lines.push_back(Concat("År: ", year));
         } else {
-            lines.push_back("Produsert: uke " + Decimal(week) + ", " + year);
+            lines.push_back(Concat("Produsert: uke ", DecimalText(week), ", ", year));
         }
     }
 
@@ -162,7 +159,7 @@ void AddProductIdentification(ByteView p, Lines& lines) {
     if (nameLength > 0 && 12 + nameLength <= p.Size()) {
         const std::string name = EdidParser::ReadAscii(p.Sub(12, nameLength));
         if (!name.empty()) {
-            lines.push_back("Produktnavn: " + name);
+            lines.push_back(Concat("Produktnavn: ", name));
         }
     }
 }
@@ -181,15 +178,16 @@ void AddDisplayParameters(int tag, ByteView p, Lines& lines) {
     if (widthMm > 0) {
         const double diagonal =
             Formatting::Round(std::sqrt(widthMm * widthMm + heightMm * heightMm) / 25.4, 1);
-        lines.push_back("Bildestørrelse: " + Formatting::Number(widthMm, 1) + " x " +
-                        Formatting::Number(heightMm, 1) + " mm (ca. " +
-                        Formatting::Number(diagonal, 1) + "\")");
+        lines.push_back(Concat("Bildestørrelse: ", Formatting::Number(widthMm, 1), " x ",
+                               Formatting::Number(heightMm, 1), " mm (ca. ",
+                               Formatting::Number(diagonal, 1), "\")"));
     }
     if (pixelsH > 0) {
-        lines.push_back("Native oppløsning: " + Decimal(pixelsH) + "x" + Decimal(pixelsV));
+        lines.push_back(
+            Concat("Native oppløsning: ", DecimalText(pixelsH), "x", DecimalText(pixelsV)));
     }
     if (tag == kTagDisplayParameters && p.Size() >= 10 && p[9] != 0xFF) {
-        lines.push_back("Gamma: " + Formatting::Number((p[9] + 100) / 100.0, 2));
+        lines.push_back(Concat("Gamma: ", Formatting::Number((p[9] + 100) / 100.0, 2)));
     }
 }
 
@@ -210,9 +208,10 @@ void AddRangeLimits(ByteView p, Lines& lines) {
     if (p.Size() < 12) {
         return;
     }
-    lines.push_back("Pixelklokke: " + RangeClockMHz(p, 0) + " - " + RangeClockMHz(p, 3) + " MHz");
-    lines.push_back("Horisontal: " + Decimal(p[6]) + " - " + Decimal(p[7]) + " kHz");
-    lines.push_back("Vertikal: " + Decimal(p[10]) + " - " + Decimal(p[11]) + " Hz");
+    lines.push_back(
+        Concat("Pixelklokke: ", RangeClockMHz(p, 0), " - ", RangeClockMHz(p, 3), " MHz"));
+    lines.push_back(Concat("Horisontal: ", DecimalText(p[6]), " - ", DecimalText(p[7]), " kHz"));
+    lines.push_back(Concat("Vertikal: ", DecimalText(p[10]), " - ", DecimalText(p[11]), " Hz"));
     if (p.Size() >= 15 && (p[14] & 0x80) != 0) {
         lines.push_back("Støtter CVT standard blanking");
     }
@@ -244,8 +243,8 @@ void AddTiledTopology(ByteView p, Lines& lines) {
                                               : "Separate fysiske kabinetter");
     }
     if (p.Size() >= 8) {
-        lines.push_back("Fliseoppløsning: " + Decimal(p.Le16(4) + 1) + "x" +
-                        Decimal(p.Le16(6) + 1));
+        lines.push_back(Concat("Fliseoppløsning: ", DecimalText(p.Le16(4) + 1), "x",
+                               DecimalText(p.Le16(6) + 1)));
     }
     lines.push_back(RawPayloadLine(p));
 }
@@ -258,15 +257,15 @@ void AddInterfaceColourDepths(ByteView p, Lines& lines) {
     for (std::size_t k = 0; k < count; ++k) {
         const std::string depths = EdidParser::BitDepths(p[k]);
         if (!depths.empty()) {
-            lines.push_back(std::string(kPrefixes[k]) + depths + std::string(kSuffixes[k]));
+            lines.push_back(Concat(kPrefixes[k], depths, kSuffixes[k]));
         }
     }
 }
 
 void AddVendorOui(ByteView p, Lines& lines) {
     if (p.Size() >= 3) {
-        lines.push_back("OUI: " + EdidParser::ByteToHex(p[2]) + "-" + EdidParser::ByteToHex(p[1]) +
-                        "-" + EdidParser::ByteToHex(p[0]));
+        lines.push_back(Concat("OUI: ", EdidParser::ByteToHex(p[2]), "-",
+                               EdidParser::ByteToHex(p[1]), "-", EdidParser::ByteToHex(p[0])));
     }
 }
 
@@ -297,7 +296,7 @@ DisplayIdExtension EdidParser::ParseDisplayId(ByteView section, bool checksumOk)
     const std::uint8_t version = section[0];
     const std::uint8_t sectionBytes = section[1];
     displayId.Version =
-        std::to_string(Bits(version, 7, 4)) + "." + std::to_string(Bits(version, 3, 0));
+        Concat(DecimalText(Bits(version, 7, 4)), ".", DecimalText(Bits(version, 3, 0)));
     displayId.SectionBytes = sectionBytes;
     displayId.ProductType = ProductTypeText(version, section[2]);
     displayId.ExtensionCount = section[3];
@@ -330,7 +329,7 @@ DisplayIdExtension EdidParser::ParseDisplayId(ByteView section, bool checksumOk)
 
 DisplayIdBlockInfo EdidParser::ParseDisplayIdBlock(int tag, int revision, ByteView payload) {
     DisplayIdBlockInfo block;
-    block.Tag = "0x" + Hex(static_cast<unsigned>(tag) & 0xFF, 2);
+    block.Tag = Concat("0x", Hex(static_cast<unsigned>(tag) & 0xFF, 2));
     block.Name = LookUp(DisplayIdBlockNames, tag, "Ukjent blokk");
     block.Revision = revision;
     block.PayloadLength = static_cast<int>(payload.Size());
@@ -399,9 +398,9 @@ std::optional<DisplayIdTiming> EdidParser::ParseDisplayIdTiming(ByteView descrip
     timing.RefreshHz = Formatting::Round(clockKHz * 1000.0 / (htotal * vtotal), 3);
     timing.PixelClockMHz = Formatting::Round(clockKHz / 1000.0, 3);
 
-    timing.Sync = std::string("H") + ((descriptor[9] & 0x80) != 0 ? "+" : "-") + " V" +
-                  ((descriptor[17] & 0x80) != 0 ? "+" : "-");
-    timing.Flags = "0x" + ByteToHex(options);
+    timing.Sync = Concat("H", (descriptor[9] & 0x80) != 0 ? "+" : "-", " V",
+                         (descriptor[17] & 0x80) != 0 ? "+" : "-");
+    timing.Flags = Concat("0x", ByteToHex(options));
     timing.Preferred = (options & 0x80) != 0;
     return timing;
 }
