@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -412,6 +413,56 @@ TEST(BuildModes, ManyModesWithEqualSortKeysKeepTheirFirstSeenOrder) {
                          (mode.Interlaced ? "i" : "p"));
     }
     EXPECT_EQ(actual, expected);
+}
+
+TEST(BuildModes, LongMixedListIsOrderedAsAStableSortByPixelsThenRefresh) {
+    // All 48 modes of eight sizes, three refresh rates and both scans, in a scrambled order. The
+    // sizes give four pixel counts, so that many modes share both sort keys.
+    struct Size {
+        int Width;
+        int Height;
+    };
+    const std::vector<Size> sizes = {{1920, 1080}, {1440, 1440}, {2560, 810}, {1280, 720},
+                                     {960, 960},   {640, 1440},  {800, 600},  {600, 800}};
+    const std::vector<double> refreshes = {60, 50, 120};
+    EdidInfo info;
+    std::vector<DisplayMode> inserted;
+    unsigned seed = 12345;
+    const std::size_t allModes = 2 * sizes.size() * refreshes.size();
+    while (inserted.size() < allModes) {
+        seed = seed * 1103515245u + 12345u;
+        const Size size = sizes[(seed >> 8) % sizes.size()];
+        const double refresh = refreshes[(seed >> 16) % refreshes.size()];
+        const bool interlaced = ((seed >> 24) & 1) != 0;
+        const auto sameMode = [&](const DisplayMode& mode) {
+            return mode.Width == size.Width && mode.Height == size.Height &&
+                   mode.RefreshHz == refresh && mode.Interlaced == interlaced;
+        };
+        if (std::any_of(inserted.begin(), inserted.end(), sameMode)) {
+            continue;
+        }
+        info.DetailedTimings.push_back(Dtd(size.Width, size.Height, refresh, interlaced));
+        inserted.push_back({.Width = size.Width,
+                            .Height = size.Height,
+                            .RefreshHz = refresh,
+                            .Interlaced = interlaced});
+    }
+    std::vector<DisplayMode> expected = inserted;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const DisplayMode& a, const DisplayMode& b) {
+                         const auto pixelsA = static_cast<long long>(a.Width) * a.Height;
+                         const auto pixelsB = static_cast<long long>(b.Width) * b.Height;
+                         return pixelsA != pixelsB ? pixelsA > pixelsB : a.RefreshHz > b.RefreshHz;
+                     });
+
+    const auto modes = EdidParser::BuildModes(info);
+    ASSERT_EQ(modes.size(), expected.size());
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        EXPECT_EQ(modes[i].Width, expected[i].Width) << "at " << i;
+        EXPECT_EQ(modes[i].Height, expected[i].Height) << "at " << i;
+        EXPECT_EQ(modes[i].RefreshHz, expected[i].RefreshHz) << "at " << i;
+        EXPECT_EQ(modes[i].Interlaced, expected[i].Interlaced) << "at " << i;
+    }
 }
 
 TEST(BuildModes, SkipsWhatCannotBeAMode) {
