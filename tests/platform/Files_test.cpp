@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace fjelmira::platform {
 namespace {
@@ -30,18 +31,8 @@ std::string FailureMessage(const std::function<void()>& action) {
 // A fresh folder in the temporary folder, removed again after each test.
 class FilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        root_ = JoinPath(FromPath(fs::temp_directory_path()),
-                         "fjelmira-files-" + std::to_string(random()));
-        CreateDirectories(root_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(ToPath(root_), ignored);
-    }
-
-    std::string root_;
+    testing::TempFolder temp_;
+    const std::string root_ = temp_.Path();
 };
 
 TEST_F(FilesTest, FileInAFolderWithNorwegianLettersGoesThroughItsWholeLife) {

@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "platform/Files.h"
+#include "support/TempFolder.h"
 
 namespace fjelmira::platform {
 namespace {
@@ -43,24 +43,13 @@ class DescriptorToFile {
 
 class PosixConsoleRedirected : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        folder_ = JoinPath(FromPath(fs::temp_directory_path()),
-                           "fjelmira-konsoll-" + std::to_string(random()));
-        CreateDirectories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(ToPath(folder_), ignored);
-    }
-
-    std::string Path(const char* name) const { return JoinPath(folder_, name); }
+    std::string Path(const char* name) const { return temp_ / name; }
     std::string Contents(const char* name) const {
         const auto bytes = ReadWholeFile(Path(name));
         return std::string(bytes.begin(), bytes.end());
     }
 
-    std::string folder_;
+    testing::TempFolder temp_;
 };
 
 TEST_F(PosixConsoleRedirected, WritesPlainTextWithoutEscapeCodes) {

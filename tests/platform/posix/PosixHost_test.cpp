@@ -6,12 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "platform/Files.h"
+#include "support/TempFolder.h"
 
 namespace fjelmira::platform {
 namespace {
@@ -23,21 +23,14 @@ using ::testing::HasSubstr;
 class ShellOpenTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::random_device random;
-        folder_ = JoinPath(FromPath(fs::temp_directory_path()),
-                           "fjelmira-skall-" + std::to_string(random()));
-        CreateDirectories(folder_);
         const char* path = std::getenv("PATH");
         savedPath_ = path != nullptr ? path : "";
         setenv("PATH", folder_.c_str(), 1);
     }
-    void TearDown() override {
-        setenv("PATH", savedPath_.c_str(), 1);
-        std::error_code ignored;
-        fs::remove_all(ToPath(folder_), ignored);
-    }
+    void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
 
-    std::string folder_;
+    testing::TempFolder temp_;
+    const std::string folder_ = temp_.Path();
     std::string savedPath_;
 };
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/Files.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Utf16.h"
+#include "support/TempFolder.h"
 
 namespace fjelmira::platform {
 namespace {
@@ -42,24 +42,13 @@ class StdHandleToFile {
 
 class Win32ConsoleRedirected : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        folder_ = JoinPath(FromPath(fs::temp_directory_path()),
-                           "fjelmira-konsoll-" + std::to_string(random()));
-        CreateDirectories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(ToPath(folder_), ignored);
-    }
-
-    std::string Path(const char* name) const { return JoinPath(folder_, name); }
+    std::string Path(const char* name) const { return temp_ / name; }
     std::string Contents(const char* name) const {
         const auto bytes = ReadWholeFile(Path(name));
         return std::string(bytes.begin(), bytes.end());
     }
 
-    std::string folder_;
+    testing::TempFolder temp_;
 };
 
 TEST_F(Win32ConsoleRedirected, WritesTheUtf8BytesWithCrLfAndNoColour) {
