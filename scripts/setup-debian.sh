@@ -26,16 +26,21 @@ missing() {
     done
 }
 
-# libFuzzer comes with clang's runtime libraries; the versioned package is the one Debian 12's
-# clang 14 uses, the unversioned one follows the default clang of newer releases.
+# libFuzzer comes with clang's runtime libraries: Debian 12's clang 14 keeps them in the
+# versioned package, newer releases in the unversioned one, and older Ubuntu releases ship them
+# with clang itself (then neither package exists and nothing more is needed).
 fuzzer_runtime=libclang-rt-14-dev
 if [ -n "$(missing "${packages[@]}" "$fuzzer_runtime")" ]; then
     export DEBIAN_FRONTEND=noninteractive
     "${sudo[@]}" apt-get update -q
-    if ! apt-cache show "$fuzzer_runtime" >/dev/null 2>&1; then
-        fuzzer_runtime=libclang-rt-dev
-    fi
-    mapfile -t wanted < <(missing "${packages[@]}" "$fuzzer_runtime")
+    runtime=()
+    for candidate in libclang-rt-14-dev libclang-rt-dev; do
+        if apt-cache show "$candidate" >/dev/null 2>&1; then
+            runtime=("$candidate")
+            break
+        fi
+    done
+    mapfile -t wanted < <(missing "${packages[@]}" "${runtime[@]}")
     if [ "${#wanted[@]}" -gt 0 ]; then
         "${sudo[@]}" apt-get install -y -q --no-install-recommends "${wanted[@]}"
     fi
