@@ -602,11 +602,7 @@ TEST(EdidParserDetailedTimings, OnlyTheFirstTimingFoundIsPreferredWhenTheFeature
     const EdidBuilder layout = EdidBuilder()
                                    .Name(0, "Skjerm")
                                    .Timing(1, testing::Dtd1080p60())
-                                   .Timing(3, {.PixelClockMHz = 74.25,
-                                               .HActive = 1280,
-                                               .HBlank = 370,
-                                               .VActive = 720,
-                                               .VBlank = 30});
+                                   .Timing(3, testing::Dtd720p60());
 
     const EdidInfo preferred = Decode(EdidBuilder(layout).Features(0x02));
     ASSERT_EQ(preferred.DetailedTimings.size(), 2u);

@@ -697,17 +697,7 @@ TEST(CtaCollection, ChecksumByteIsNeverReadAsAHeader) {
 
 // --- detailed timings ---------------------------------------------------------------------------
 
-DtdSpec Dtd720p60() {
-    return {.PixelClockMHz = 74.25,
-            .HActive = 1280,
-            .HBlank = 370,
-            .VActive = 720,
-            .VBlank = 30,
-            .HSyncOffset = 110,
-            .HSyncWidth = 40,
-            .VSyncOffset = 5,
-            .VSyncWidth = 5};
-}
+using fjelmira::testing::Dtd720p60;
 
 TEST(CtaDetailedTimings, FollowTheCollectionAndAreNeverPreferred) {
     const auto cta = Decode(CtaBlockBuilder(3, 0x01)

@@ -548,11 +548,7 @@ TEST(SupportedModes, EverySourceOfARichEdidMergedAndSorted) {
         CtaBlockBuilder(3, 0x70)
             // VIC 16 native, 4, 5, 31, 3, 2, 8 (no name of its own), 97
             .DataBlock(2, {0x90, 0x04, 0x05, 0x1F, 0x03, 0x02, 0x08, 0x61})
-            .Dtd({.PixelClockMHz = 74.25,
-                  .HActive = 1280,
-                  .HBlank = 370,
-                  .VActive = 720,
-                  .VBlank = 30})
+            .Dtd(testing::Dtd720p60())
             // 1920x1080 interlaced, 60.053 Hz per field
             .Dtd({.PixelClockMHz = 74.25, .VActive = 540, .VBlank = 22, .Flags = 0x9E})
             .Build();

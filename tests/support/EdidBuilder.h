@@ -48,6 +48,19 @@ inline DtdSpec Dtd1080p60() {
     return {};
 }
 
+// 1280x720 at 60 Hz, 74.25 MHz, with the CTA-861 sync of that mode.
+inline DtdSpec Dtd720p60() {
+    return {.PixelClockMHz = 74.25,
+            .HActive = 1280,
+            .HBlank = 370,
+            .VActive = 720,
+            .VBlank = 30,
+            .HSyncOffset = 110,
+            .HSyncWidth = 40,
+            .VSyncOffset = 5,
+            .VSyncWidth = 5};
+}
+
 inline std::array<std::uint8_t, 18> EncodeDtd(const DtdSpec& s) {
     const auto clock = static_cast<unsigned>(std::lround(s.PixelClockMHz * 100.0));
     const auto lo = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };

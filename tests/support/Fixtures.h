@@ -171,6 +171,14 @@ inline Bytes BadChecksum() {
 // A 55-inch television with a rich CTA-861 block: video codes native and not, audio,
 // speakers, HDMI and HDMI Forum blocks, video capability, colorimetry, HDR static metadata,
 // and two detailed timings.
+// The 720p timing of a television whose picture is 121 x 68 cm.
+inline DtdSpec Television720p() {
+    DtdSpec dtd = Dtd720p60();
+    dtd.ImageWidthMm = 1210;
+    dtd.ImageHeightMm = 680;
+    return dtd;
+}
+
 inline Bytes Cta() {
     const Block cta =
         CtaBlockBuilder(3, 0xF0)
@@ -189,17 +197,7 @@ inline Bytes Cta() {
             .DataBlock(7, {0x06, 0x0D, 0x01, 115, 90, 50})  // HDR static metadata
             .DataBlock(7, {0x0E, 0x61})                     // YCbCr 4:2:0 video, VIC 97
             .Dtd(Dtd1080p60())
-            .Dtd({.PixelClockMHz = 74.25,  // 1280x720 @ 60
-                  .HActive = 1280,
-                  .HBlank = 370,
-                  .VActive = 720,
-                  .VBlank = 30,
-                  .HSyncOffset = 110,
-                  .HSyncWidth = 40,
-                  .VSyncOffset = 5,
-                  .VSyncWidth = 5,
-                  .ImageWidthMm = 1210,
-                  .ImageHeightMm = 680})
+            .Dtd(Television720p())
             .Build();
     EdidBuilder edid;
     edid.Manufacturer(MakerId)

@@ -43,7 +43,7 @@ inline Block RichCtaBlock() {
         .DataBlock(7, {0x06, 0x0D, 0x01, 0x73, 0x5A, 0x32})
         .DataBlock(7, {0x0E, 0x61, 0x6B})
         .DataBlock(7, {0x00, 0xC0})
-        .Dtd({.PixelClockMHz = 74.25, .HActive = 1280, .HBlank = 370, .VActive = 720, .VBlank = 30})
+        .Dtd(Dtd720p60())
         .Dtd({.PixelClockMHz = 74.25,
               .HActive = 1920,
               .HBlank = 280,
