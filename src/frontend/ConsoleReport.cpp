@@ -5,7 +5,7 @@
 
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
-#include "frontend/DisplayName.h"
+#include "discovery/DisplayName.h"
 #include "frontend/ExtensionReport.h"
 #include "frontend/Program.h"
 #include "frontend/TextLayout.h"

@@ -8,7 +8,7 @@
 
 #include "decoding/EdidInfo.h"
 #include "discovery/MonitorDevice.h"
-#include "frontend/MonitorResult.h"
+#include "discovery/MonitorResult.h"
 #include "frontend/Options.h"
 #include "platform/Console.h"
 #include "platform/ConsoleColor.h"

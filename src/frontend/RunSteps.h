@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "discovery/MonitorDevice.h"
-#include "frontend/MonitorResult.h"
+#include "discovery/MonitorResult.h"
 #include "frontend/Options.h"
 #include "platform/Console.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/MonitorResult.h"
+#include "discovery/MonitorResult.h"
 #include "platform/Host.h"
 
 namespace fjelmira {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/DisplayName.h"
+#include "discovery/DisplayName.h"
 #include "frontend/Program.h"
 #include "support/FakeConsole.h"
 

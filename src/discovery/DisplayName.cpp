@@ -1,4 +1,4 @@
-#include "frontend/DisplayName.h"
+#include "discovery/DisplayName.h"
 
 namespace fjelmira {
 
