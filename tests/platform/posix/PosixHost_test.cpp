@@ -37,7 +37,7 @@ class ShellOpenTest : public ::testing::Test {
 TEST_F(ShellOpenTest, GivesThePathToTheOpenerAsOneArgument) {
     const std::string opener = JoinPath(folder_, "xdg-open");
     WriteWholeTextFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.argument\"\n");
-    fs::permissions(ToPath(opener), fs::perms::owner_all);
+    fs::permissions(testing::ToFsPath(opener), fs::perms::owner_all);
     // Spaces, quotes and a command substitution would all change meaning in a shell line.
     const std::string report = JoinPath(folder_, "Bjørn's rapport $(false) \"1\".html");
     PosixHost host;
