@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "platform/Files.h"
+#include "platform/PathText.h"
+#include "platform/posix/PosixPaths.h"
 
 namespace fjelmira::platform {
 
@@ -21,7 +23,9 @@ std::string PosixHost::ExecutableFolder() {
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) {
             // No /proc: the folder the program was started from is the nearest guess.
-            return FullPath(".");
+            const std::string current = FullPath(".");
+            return std::string(path_text::WithoutTrailingSeparators(
+                current, posix_paths::RootLength(current), posix_paths::IsSeparator));
         }
         // readlink cuts a long target short without saying so; a full buffer means try larger.
         if (static_cast<std::size_t>(length) < buffer.size()) {
@@ -37,10 +41,8 @@ std::string PosixHost::TempFolder() {
     if (fromEnvironment == nullptr || *fromEnvironment == '\0') {
         return "/tmp";
     }
-    std::string_view folder = fromEnvironment;
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.remove_suffix(1);
-    }
+    const std::string_view folder = path_text::WithoutTrailingSeparators(
+        fromEnvironment, posix_paths::RootLength(fromEnvironment), posix_paths::IsSeparator);
     struct stat status {};
     if (stat(fromEnvironment, &status) != 0 || !S_ISDIR(status.st_mode)) {
         return "/tmp";
