@@ -1,10 +1,10 @@
-// The file system, with UTF-8 paths. On Windows every path reaches the system as UTF-16.
-// Failures throw std::runtime_error carrying the system's message. The names keep clear of
-// the Win32 functions and macros of the same purpose.
+// The file system, with UTF-8 paths, through the system's own calls. On Windows every path
+// reaches the system as UTF-16, and both `\` and `/` separate folders. Failures throw
+// std::runtime_error naming the path and carrying the system's own message. The names keep
+// clear of the Win32 functions and macros of the same purpose.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,19 +12,24 @@
 
 namespace fjelmira::platform {
 
-std::filesystem::path ToPath(std::string_view utf8);
-std::string FromPath(const std::filesystem::path& path);
-
-// A regular file (not a folder) exists at path. False for an empty path.
+// A regular file (not a folder) exists at path. False for an empty path and for a name that
+// ends in a separator, which names a folder.
 bool FileExists(std::string_view path);
 std::vector<std::uint8_t> ReadWholeFile(std::string_view path);
 // Creates or replaces the file, in one write.
 void WriteWholeFile(std::string_view path, std::span<const std::uint8_t> bytes);
 void WriteWholeTextFile(std::string_view path, std::string_view utf8);
+// Creates the folder and every missing folder above it; an existing folder is no failure.
 void CreateDirectories(std::string_view path);
+// Deletes a file; a missing file is a failure.
 void RemoveFile(std::string_view path);
+// The absolute path, with "." and ".." resolved by the text alone; the path need not exist.
 std::string FullPath(std::string_view path);
+
+// Path text alone, without asking the system.
+// name below folder; a name with a root of its own stands for itself.
 std::string JoinPath(std::string_view folder, std::string_view name);
+// The path without its last part: "" for a bare name, the root itself for a root.
 std::string ParentFolder(std::string_view path);
 
 }  // namespace fjelmira::platform

@@ -104,7 +104,7 @@ TEST_F(RunFlowTest, NoLogoLeavesTheBannerOut) {
 TEST_F(RunFlowTest, RawFolderIsNeitherMadeNorNamedOnTheFileRoad) {
     const std::string outDir = folder_ / "ut";
     EXPECT_EQ(Run({"--no-logo", "--out-dir", outDir, edidFile_}), 0);
-    EXPECT_FALSE(std::filesystem::exists(platform::ToPath(outDir)));
+    EXPECT_FALSE(std::filesystem::exists(testing::ToFsPath(outDir)));
     EXPECT_EQ(Console().PlainOut().find("Rå EDID lagret i"), std::string::npos);
 }
 

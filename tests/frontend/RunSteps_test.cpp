@@ -131,7 +131,7 @@ TEST_F(DecodeDevicesTest, RawFilesOnlyForDecodedMonitors) {
               third_);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(platform::ToPath(outDir))) {
+         std::filesystem::directory_iterator(testing::ToFsPath(outDir))) {
         ++files;
     }
     EXPECT_EQ(files, 2U);

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "support/FailureMessage.h"
+#include "support/FsPath.h"
 #include "support/TempFolder.h"
 
 namespace fjelmira::platform {
@@ -17,15 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::FailureMessage;
+using testing::FromFsPath;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using testing::ToFsPath;
 
-std::string FailureMessage(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
+// The system's part of a failure message: what follows "<what> <path>: ".
+std::string SystemPart(const std::string& message, std::string_view what, std::string_view path) {
+    const std::string prefix = std::string(what) + " " + std::string(path) + ": ";
+    if (!message.starts_with(prefix)) {
+        ADD_FAILURE() << "\"" << message << "\" does not start with \"" << prefix << "\"";
+        return {};
     }
-    return "(no failure)";
+    return message.substr(prefix.size());
 }
 
 // A fresh folder in the temporary folder, removed again after each test.
@@ -46,13 +52,13 @@ TEST_F(FilesTest, FileInAFolderWithNorwegianLettersGoesThroughItsWholeLife) {
 
     EXPECT_TRUE(FileExists(file));
     EXPECT_EQ(ReadWholeFile(file), bytes);
-    EXPECT_EQ(FullPath(file), FromPath(fs::absolute(ToPath(file)).lexically_normal()));
+    EXPECT_EQ(FullPath(file), FromFsPath(fs::absolute(ToFsPath(file)).lexically_normal()));
     EXPECT_EQ(ParentFolder(file), folder);
 
     // The name as the system stores it: mangled letters would still read back through the same
     // functions, but would list as something other than "Bjørn".
     std::vector<std::u8string> names;
-    for (const auto& entry : fs::directory_iterator(ToPath(root_))) {
+    for (const auto& entry : fs::directory_iterator(ToFsPath(root_))) {
         names.push_back(entry.path().filename().u8string());
     }
     EXPECT_EQ(names, std::vector<std::u8string>{u8"Bjørn"});
@@ -79,6 +85,22 @@ TEST_F(FilesTest, WritingAgainReplacesTheWholeFile) {
     EXPECT_EQ(ReadWholeFile(file), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+TEST_F(FilesTest, EmptyAndLargeFilesReadWhole) {
+    const std::string empty = JoinPath(root_, "tom.bin");
+    WriteWholeFile(empty, std::vector<std::uint8_t>{});
+    EXPECT_TRUE(ReadWholeFile(empty).empty());
+
+    // Larger than any first guess at a buffer, and not a multiple of one.
+    std::vector<std::uint8_t> large(3 * 1024 * 1024 + 7);
+    for (std::size_t index = 0; index < large.size(); ++index) {
+        large[index] = static_cast<std::uint8_t>(index * 131 + index / 251);
+    }
+    const std::string file = JoinPath(root_, "stor.bin");
+    WriteWholeFile(file, large);
+    EXPECT_EQ(fs::file_size(ToFsPath(file)), large.size());
+    EXPECT_EQ(ReadWholeFile(file), large);
+}
+
 TEST_F(FilesTest, OnlyARegularFileExists) {
     const std::string file = JoinPath(root_, "skjerm.bin");
     WriteWholeFile(file, std::vector<std::uint8_t>{0});
@@ -100,12 +122,99 @@ TEST_F(FilesTest, FailuresNameThePath) {
                 HasSubstr(missing));
 }
 
+// A folder opened as a file used to be reported as a missing file: the run then claims that a
+// file is gone which plainly is there.
+TEST_F(FilesTest, ReadingAFolderGivesTheSystemsReasonNotAMissingFile) {
+    const std::string missing = JoinPath(root_, "mangler.bin");
+    const std::string notFound =
+        SystemPart(FailureMessage([&] { ReadWholeFile(missing); }), "Kan ikke lese filen", missing);
+    const std::string folderRead =
+        SystemPart(FailureMessage([&] { ReadWholeFile(root_); }), "Kan ikke lese filen", root_);
+
+    EXPECT_FALSE(notFound.empty());
+    EXPECT_FALSE(folderRead.empty());
+    EXPECT_NE(folderRead, notFound);
+}
+
+TEST_F(FilesTest, EachFailureStartsWithWhatFailedAndThePath) {
+    const std::vector<std::uint8_t> bytes = {0};
+    const std::string plainFile = temp_.File("vanlig-fil", bytes);
+    const std::string missingFolder = JoinPath(JoinPath(root_, "mangler"), "rapport.html");
+    const std::string throughFile = JoinPath(plainFile, "undermappe");
+    const std::string missingFile = JoinPath(root_, "mangler.bin");
+
+    EXPECT_THAT(FailureMessage([&] { WriteWholeFile(missingFolder, bytes); }),
+                StartsWith("Kan ikke skrive filen " + missingFolder + ": "));
+    EXPECT_THAT(FailureMessage([&] { WriteWholeTextFile(missingFolder, "x"); }),
+                StartsWith("Kan ikke skrive filen " + missingFolder + ": "));
+    EXPECT_THAT(FailureMessage([&] { CreateDirectories(throughFile); }),
+                StartsWith("Kan ikke opprette mappen " + throughFile + ": "));
+    EXPECT_THAT(FailureMessage([&] { RemoveFile(missingFile); }),
+                StartsWith("Kan ikke slette filen " + missingFile + ": "));
+    EXPECT_FALSE(fs::exists(ToFsPath(JoinPath(root_, "mangler"))));
+}
+
 TEST_F(FilesTest, CreatingExistingFoldersIsNoFailure) {
     const std::string nested = JoinPath(JoinPath(root_, "a"), "ø");
     CreateDirectories(nested);
     CreateDirectories(nested);
 
-    EXPECT_TRUE(fs::is_directory(ToPath(nested)));
+    EXPECT_TRUE(fs::is_directory(ToFsPath(nested)));
+}
+
+TEST_F(FilesTest, CreatesEveryMissingFolderOfANestedPath) {
+    const std::string deepest = JoinPath(JoinPath(JoinPath(root_, "en"), "to"), "tre");
+    CreateDirectories(deepest + "/");
+
+    EXPECT_TRUE(fs::is_directory(ToFsPath(deepest)));
+    CreateDirectories(root_);
+    EXPECT_TRUE(fs::is_empty(ToFsPath(deepest)));
+}
+
+TEST_F(FilesTest, AFileIsNoFolder) {
+    const std::string plainFile = temp_.File("vanlig-fil", std::vector<std::uint8_t>{7});
+
+    EXPECT_THROW(CreateDirectories(plainFile), std::runtime_error);
+    EXPECT_THROW(CreateDirectories(JoinPath(JoinPath(plainFile, "a"), "b")), std::runtime_error);
+    EXPECT_EQ(ReadWholeFile(plainFile), std::vector<std::uint8_t>{7});
+}
+
+TEST_F(FilesTest, RemovingAMissingFileFails) {
+    EXPECT_THROW(RemoveFile(JoinPath(root_, "mangler.bin")), std::runtime_error);
+}
+
+TEST_F(FilesTest, FullPathOfARelativePathStartsInTheCurrentFolder) {
+    const std::string current = FromFsPath(fs::current_path());
+
+    EXPECT_EQ(FullPath("rapport.html"), JoinPath(current, "rapport.html"));
+    EXPECT_EQ(FullPath("ut/../rapporter/./skjerm.html"),
+              JoinPath(JoinPath(current, "rapporter"), "skjerm.html"));
+}
+
+TEST_F(FilesTest, FullPathOfAPathThatDoesNotExistYet) {
+    const std::string planned = JoinPath(JoinPath(JoinPath(root_, "ny"), ".."), "rapport.html");
+
+    EXPECT_EQ(FullPath(planned), JoinPath(FullPath(root_), "rapport.html"));
+    EXPECT_FALSE(fs::exists(ToFsPath(JoinPath(root_, "ny"))));
+}
+
+TEST(PathText, ParentFolderDropsTheLastPart) {
+    struct Case {
+        std::string_view Path;
+        std::string_view Parent;
+    };
+    const Case cases[] = {
+        {.Path = "a/b/skjerm.bin", .Parent = "a/b"},
+        {.Path = "a/b/", .Parent = "a/b"},
+        {.Path = "a//b", .Parent = "a"},
+        {.Path = "/a", .Parent = "/"},
+        {.Path = "/", .Parent = "/"},
+        {.Path = "skjerm.bin", .Parent = ""},
+        {.Path = "", .Parent = ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParentFolder(c.Path), c.Parent) << c.Path;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Files.h"
+#include "support/FsPath.h"
 
 namespace fjelmira::testing {
 
@@ -42,7 +43,7 @@ class TempFolder {
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string Path() const { return platform::FromPath(path_); }
+    std::string Path() const { return FromFsPath(path_); }
     std::string operator/(std::string_view name) const { return platform::JoinPath(Path(), name); }
 
     // Writes a file in the folder and returns its path.

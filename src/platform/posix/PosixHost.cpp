@@ -2,30 +2,52 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "platform/Files.h"
+#include "platform/PathText.h"
+#include "platform/posix/PosixPaths.h"
 
 namespace fjelmira::platform {
 
 std::string PosixHost::ExecutableFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return FromPath(std::filesystem::current_path());
+    std::string buffer(256, '\0');
+    while (true) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) {
+            // No /proc: the folder the program was started from is the nearest guess.
+            const std::string current = FullPath(".");
+            return std::string(path_text::WithoutTrailingSeparators(
+                current, posix_paths::RootLength(current), posix_paths::IsSeparator));
+        }
+        // readlink cuts a long target short without saying so; a full buffer means try larger.
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(length));
+            return ParentFolder(buffer);
+        }
+        buffer.resize(buffer.size() * 2);
     }
-    return FromPath(exe.parent_path());
 }
 
 std::string PosixHost::TempFolder() {
-    std::error_code error;
-    const auto temp = std::filesystem::temp_directory_path(error);
-    return error ? std::string("/tmp") : FromPath(temp);
+    const char* fromEnvironment = std::getenv("TMPDIR");
+    if (fromEnvironment == nullptr || *fromEnvironment == '\0') {
+        return "/tmp";
+    }
+    const std::string_view folder = path_text::WithoutTrailingSeparators(
+        fromEnvironment, posix_paths::RootLength(fromEnvironment), posix_paths::IsSeparator);
+    struct stat status {};
+    if (stat(fromEnvironment, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return "/tmp";
+    }
+    return std::string(folder);
 }
 
 LocalTime PosixHost::Now() {

@@ -2,14 +2,15 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <iterator>
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/PathText.h"
 #include "platform/win32/ShellOpen.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Paths.h"
 
 namespace fjelmira::platform {
 
@@ -32,17 +33,10 @@ std::wstring ModuleFileName() {
     }
 }
 
-std::filesystem::path WithoutTrailingSeparator(std::filesystem::path folder) {
-    if (!folder.has_filename() && folder.has_relative_path()) {
-        return folder.parent_path();
-    }
-    return folder;
-}
-
 }  // namespace
 
 std::string Win32Host::ExecutableFolder() {
-    return FromPath(std::filesystem::path(ModuleFileName()).parent_path());
+    return ParentFolder(WideToUtf8(ModuleFileName()));
 }
 
 std::string Win32Host::TempFolder() {
@@ -51,7 +45,10 @@ std::string Win32Host::TempFolder() {
     if (length == 0 || length >= std::size(buffer)) {
         ThrowSystemError("Kan ikke finne den midlertidige mappen", GetLastError());
     }
-    return FromPath(WithoutTrailingSeparator(std::wstring(buffer, length)));
+    // The system ends the folder with a separator; the program's folders end without one.
+    const std::string folder = WideToUtf8(std::wstring_view(buffer, length));
+    return std::string(path_text::WithoutTrailingSeparators(folder, win32_paths::RootLength(folder),
+                                                            win32_paths::IsSeparator));
 }
 
 LocalTime Win32Host::Now() {

@@ -19,6 +19,49 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
+TEST(PosixHost, ExecutableFolderHoldsTheRunningProgram) {
+    PosixHost host;
+    const std::string folder = host.ExecutableFolder();
+
+    EXPECT_TRUE(FileExists(JoinPath(folder, "fjelmira_tests"))) << folder;
+    EXPECT_EQ(folder, testing::FromFsPath(fs::read_symlink("/proc/self/exe").parent_path()));
+}
+
+// TMPDIR for the length of a test.
+class TempFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* saved = std::getenv("TMPDIR");
+        hadTmpdir_ = saved != nullptr;
+        saved_ = hadTmpdir_ ? saved : "";
+    }
+    void TearDown() override {
+        if (hadTmpdir_) {
+            setenv("TMPDIR", saved_.c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+
+    testing::TempFolder temp_;
+    bool hadTmpdir_ = false;
+    std::string saved_;
+};
+
+TEST_F(TempFolderTest, TakesTmpdirWithoutTrailingSeparators) {
+    setenv("TMPDIR", (temp_.Path() + "//").c_str(), 1);
+    EXPECT_EQ(PosixHost().TempFolder(), temp_.Path());
+}
+
+TEST_F(TempFolderTest, FallsBackToTmpWhenTmpdirIsNoFolder) {
+    unsetenv("TMPDIR");
+    EXPECT_EQ(PosixHost().TempFolder(), "/tmp");
+    setenv("TMPDIR", "", 1);
+    EXPECT_EQ(PosixHost().TempFolder(), "/tmp");
+    setenv("TMPDIR", JoinPath(temp_.Path(), "mangler").c_str(), 1);
+    EXPECT_EQ(PosixHost().TempFolder(), "/tmp");
+}
+
 // A folder that stands alone on PATH for the length of a test, to hold a fake xdg-open.
 class ShellOpenTest : public ::testing::Test {
   protected:
@@ -37,7 +80,7 @@ class ShellOpenTest : public ::testing::Test {
 TEST_F(ShellOpenTest, GivesThePathToTheOpenerAsOneArgument) {
     const std::string opener = JoinPath(folder_, "xdg-open");
     WriteWholeTextFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.argument\"\n");
-    fs::permissions(ToPath(opener), fs::perms::owner_all);
+    fs::permissions(testing::ToFsPath(opener), fs::perms::owner_all);
     // Spaces, quotes and a command substitution would all change meaning in a shell line.
     const std::string report = JoinPath(folder_, "Bjørn's rapport $(false) \"1\".html");
     PosixHost host;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/Files.h"
+#include "support/FsPath.h"
 
 namespace fjelmira::platform {
 namespace {
@@ -27,17 +28,17 @@ TEST(Win32Host, TempFolderIsAFolderWithoutTrailingSeparator) {
     Win32Host host;
     const std::string temp = host.TempFolder();
 
-    EXPECT_TRUE(fs::is_directory(ToPath(temp))) << temp;
+    EXPECT_TRUE(fs::is_directory(testing::ToFsPath(temp))) << temp;
     ASSERT_FALSE(temp.empty());
     EXPECT_NE(temp.back(), '\\');
-    EXPECT_EQ(ToPath(temp), fs::temp_directory_path().lexically_normal().parent_path());
+    EXPECT_EQ(testing::ToFsPath(temp), fs::temp_directory_path().lexically_normal().parent_path());
 }
 
 TEST(Win32Host, ComputerNameIsTheSystemsName) {
     Win32Host host;
     const wchar_t* fromEnvironment = _wgetenv(L"COMPUTERNAME");
     ASSERT_NE(fromEnvironment, nullptr);
-    EXPECT_EQ(host.ComputerName(), FromPath(fromEnvironment));
+    EXPECT_EQ(host.ComputerName(), testing::FromFsPath(fromEnvironment));
 }
 
 TEST(Win32Host, NowIsACalendarTime) {
@@ -55,7 +56,7 @@ class ShellOpenTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::random_device random;
-        parent_ = JoinPath(FromPath(fs::temp_directory_path()),
+        parent_ = JoinPath(testing::FromFsPath(fs::temp_directory_path()),
                            "fjelmira-skall-" + std::to_string(random()));
         folder_ = JoinPath(parent_, "Bjørn");
         CreateDirectories(folder_);
@@ -65,11 +66,11 @@ class ShellOpenTest : public ::testing::Test {
     // of MinGW's library can spin for ever on a file it cannot delete: remove one by one, each
     // once it is free.
     void TearDown() override {
-        for (const auto& entry : fs::directory_iterator(ToPath(folder_))) {
+        for (const auto& entry : fs::directory_iterator(testing::ToFsPath(folder_))) {
             RemoveWhenFree(entry.path());
         }
-        RemoveWhenFree(ToPath(folder_));
-        RemoveWhenFree(ToPath(parent_));
+        RemoveWhenFree(testing::ToFsPath(folder_));
+        RemoveWhenFree(testing::ToFsPath(parent_));
     }
 
     static void RemoveWhenFree(const fs::path& path) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks the built Windows executable from the outside: a 64-bit console program that imports
-system DLLs only (so it runs from any folder, with no MinGW runtime beside it), and carries its
-version information, icon and manifest.
+system DLLs only (so it runs from any folder, with no MinGW runtime beside it), stays small, and
+carries its version information, icon and manifest.
 
 Usage: check_executable.py --exe Torvelund-EDID.exe --objdump OBJDUMP --windres WINDRES
 """
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -22,6 +23,9 @@ VERSION_STRINGS = {
     "OriginalFilename": "Torvelund-EDID.exe",
 }
 MINIMUM_ICON_SIZES = 4
+# The whole program is about 570 KiB. iostreams or std::filesystem in it would add about 1 MiB:
+# a bound well below that catches them coming back (scripts/measure.sh shows the size).
+MAXIMUM_KIB = 640
 
 
 def run(*command):
@@ -40,6 +44,12 @@ def check_headers(exe, objdump, faults):
     for dll in imports:
         if dll.lower() not in SYSTEM_DLLS and not dll.lower().startswith("api-ms-win-"):
             faults.append(f"imports {dll}, which Windows does not ship")
+
+
+def check_size(exe, faults):
+    kib = os.path.getsize(exe) / 1024
+    if kib > MAXIMUM_KIB:
+        faults.append(f"{kib:.0f} KiB, more than {MAXIMUM_KIB} KiB: what heavy library came in?")
 
 
 def check_resources(exe, windres, faults):
@@ -74,11 +84,13 @@ def main():
 
     faults = []
     check_headers(options.exe, options.objdump, faults)
+    check_size(options.exe, faults)
     check_resources(options.exe, options.windres, faults)
     for fault in faults:
         print(f"{options.exe}: {fault}", file=sys.stderr)
     if not faults:
-        print(f"{options.exe}: 64-bit console program, system DLLs only, resources complete")
+        print(f"{options.exe}: 64-bit console program, system DLLs only, "
+              f"{os.path.getsize(options.exe) // 1024} KiB, resources complete")
     return 1 if faults else 0
 
 
