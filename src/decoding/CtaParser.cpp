@@ -13,6 +13,7 @@
 
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/HexText.h"
 #include "decoding/TextPieces.h"
 
 namespace fjelmira {
@@ -154,10 +155,6 @@ constexpr std::string_view kHdmiForumOui = "C4-5D-D8";
 constexpr std::string_view kHdr10PlusOui = "90-84-8B";
 constexpr std::string_view kDolbyVisionOui = "00-D0-46";
 
-bool BitSet(std::uint8_t value, int bit) {
-    return ((value >> bit) & 1) != 0;
-}
-
 // prefix, then the names whose bits are set in value, in the order given, joined with ", ";
 // the empty text when none is set. The line is measured first so it is made at its final size.
 template <std::size_t N>
@@ -166,7 +163,7 @@ std::string ListOfSetBits(std::string_view prefix, std::uint8_t value,
     std::size_t size = prefix.size();
     std::size_t count = 0;
     for (const auto& name : names) {
-        if (BitSet(value, name.Bit)) {
+        if (EdidParser::IsBitSet(value, name.Bit)) {
             size += name.Name.size();
             ++count;
         }
@@ -177,7 +174,7 @@ std::string ListOfSetBits(std::string_view prefix, std::uint8_t value,
     std::string text(size + (count - 1) * kListSeparator.size(), '\0');
     char* out = std::copy(prefix.begin(), prefix.end(), text.data());
     for (const auto& name : names) {
-        if (BitSet(value, name.Bit)) {
+        if (EdidParser::IsBitSet(value, name.Bit)) {
             if (out != text.data() + prefix.size()) {
                 out = std::copy(kListSeparator.begin(), kListSeparator.end(), out);
             }
@@ -185,12 +182,6 @@ std::string ListOfSetBits(std::string_view prefix, std::uint8_t value,
         }
     }
     return text;
-}
-
-// Two upper-case hex digits, inline.
-std::array<char, 2> HexByte(std::uint8_t value) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    return {digits[value >> 4], digits[value & 0x0F]};
 }
 
 // --- tag 1 ----------------------------------------------------------------------------------
@@ -230,7 +221,7 @@ void DecodeVideoBlock(ByteView payload, CtaExtension& cta) {
         const bool sevenBit = svd <= 0xC0;
         const int vic = sevenBit ? (svd & 0x7F) : svd;
         cta.VideoModes.push_back(
-            {.Vic = vic, .Name = VicName(vic), .Native = sevenBit && BitSet(svd, 7)});
+            {.Vic = vic, .Name = VicName(vic), .Native = sevenBit && EdidParser::IsBitSet(svd, 7)});
     }
 }
 
@@ -253,7 +244,7 @@ std::vector<std::string> HdmiDetails(ByteView p) {
             !depths.empty()) {
             lines.push_back(std::move(depths));
         }
-        if (BitSet(flags, 7)) {
+        if (EdidParser::IsBitSet(flags, 7)) {
             lines.emplace_back("Støtter AI (ACP/ISRC)");
         }
     }
@@ -267,7 +258,7 @@ std::vector<std::string> HdmiDetails(ByteView p) {
 // of payload byte 8, is not 0) or sets the QMS flag (bit 6 of payload byte 7).
 bool DeclaresVrrOrQms(ByteView p) {
     const bool vrrRange = p.Size() >= 10 && EdidParser::Bits(p[8], 5, 0) != 0;
-    const bool qms = p.Size() >= 8 && BitSet(p[7], 6);
+    const bool qms = p.Size() >= 8 && EdidParser::IsBitSet(p[7], 6);
     return vrrRange || qms;
 }
 
@@ -286,36 +277,14 @@ std::vector<std::string> HdmiForumDetails(ByteView p) {
     if (length >= 7 && DeclaresVrrOrQms(p)) {
         lines.emplace_back("Støtter VRR / QMS");
     }
-    if (length >= 8 && BitSet(p[7], 1)) {
+    if (length >= 8 && EdidParser::IsBitSet(p[7], 1)) {
         lines.emplace_back("Støtter ALLM (auto low latency)");
     }
-    if (length >= 8 && BitSet(p[7], 2)) {
+    if (length >= 8 && EdidParser::IsBitSet(p[7], 2)) {
         lines.emplace_back("Støtter FVA");
     }
     return lines;
 }
-
-// The OUI text "00-0C-03", held inline.
-class OuiText {
-  public:
-    // The IEEE OUI is stored least significant byte first; people write it the other way round.
-    explicit OuiText(ByteView p) {
-        const auto put = [this](std::size_t at, std::uint8_t value) {
-            const auto digits = HexByte(value);
-            text_[at] = digits[0];
-            text_[at + 1] = digits[1];
-        };
-        put(0, p[2]);
-        put(3, p[1]);
-        put(6, p[0]);
-    }
-
-    std::string_view View() const { return {text_.data(), text_.size()}; }
-    operator std::string_view() const { return View(); }  // NOLINT: a text piece like any other
-
-  private:
-    std::array<char, 8> text_ = {'0', '0', '-', '0', '0', '-', '0', '0'};
-};
 
 void DecodeVendorBlock(ByteView payload, CtaExtension& cta) {
     if (payload.Size() < 3) {
@@ -347,7 +316,7 @@ void DecodeSpeakerBlock(ByteView payload, CtaExtension& cta) {
     }
     const std::uint8_t speakers = payload[0];
     for (std::size_t bit = 0; bit < EdidParser::SpeakerNames.size(); ++bit) {
-        if (BitSet(speakers, static_cast<int>(bit))) {
+        if (EdidParser::IsBitSet(speakers, static_cast<int>(bit))) {
             cta.Speakers.emplace_back(EdidParser::SpeakerNames[bit]);
         }
     }
@@ -390,8 +359,8 @@ std::vector<std::string> VideoCapabilityDetails(ByteView p) {
     // Pushed one by one: a braced list would copy each line once more.
     std::vector<std::string> lines;
     lines.reserve(2);
-    lines.push_back(Concat("QY (YCC quant range): ", selectable(BitSet(p[1], 7))));
-    lines.push_back(Concat("QS (RGB quant range): ", selectable(BitSet(p[1], 6))));
+    lines.push_back(Concat("QY (YCC quant range): ", selectable(EdidParser::IsBitSet(p[1], 7))));
+    lines.push_back(Concat("QS (RGB quant range): ", selectable(EdidParser::IsBitSet(p[1], 6))));
     return lines;
 }
 
@@ -584,10 +553,10 @@ CtaExtension EdidParser::ParseCta(ByteView block, bool checksumOk) {
     }
     cta.Revision = block[1];
     const std::uint8_t flags = block[3];
-    cta.Underscan = BitSet(flags, 7);
-    cta.BasicAudio = BitSet(flags, 6);
-    cta.YCbCr444 = BitSet(flags, 5);
-    cta.YCbCr422 = BitSet(flags, 4);
+    cta.Underscan = IsBitSet(flags, 7);
+    cta.BasicAudio = IsBitSet(flags, 6);
+    cta.YCbCr444 = IsBitSet(flags, 5);
+    cta.YCbCr422 = IsBitSet(flags, 4);
     cta.NativeDtdCount = Bits(flags, 3, 0);
 
     const std::size_t dtdOffset = block[2];

@@ -3,34 +3,27 @@
 
 #include "decoding/EdidInfo.h"
 #include "decoding/Formatting.h"
+#include "decoding/TextPieces.h"
 
 namespace fjelmira {
 
 namespace {
 
-std::string PadLeft(std::string text, std::size_t width) {
+// Padding that counts bytes, so it is right for ASCII text only: the fixed columns of a mode line
+// hold digits and a decimal comma. Text that may hold other letters is padded by characters, as
+// the console report does with PadLeftColumns and PadRightColumns.
+std::string PadLeftAscii(std::string text, std::size_t width) {
     if (text.size() < width) {
         text.insert(0, width - text.size(), ' ');
     }
     return text;
 }
 
-std::string PadRight(std::string text, std::size_t width) {
+std::string PadRightAscii(std::string text, std::size_t width) {
     if (text.size() < width) {
         text.append(width - text.size(), ' ');
     }
     return text;
-}
-
-std::string JoinSources(const std::vector<std::string>& sources) {
-    std::string joined;
-    for (const auto& source : sources) {
-        if (!joined.empty()) {
-            joined += ", ";
-        }
-        joined += source;
-    }
-    return joined;
 }
 
 }  // namespace
@@ -52,9 +45,9 @@ std::string DisplayIdTiming::Summary() const {
 }
 
 std::string DisplayMode::Describe() const {
-    return PadLeft(std::to_string(Width), 5) + "x" + PadRight(std::to_string(Height), 5) + " @ " +
-           PadLeft(Formatting::Number(RefreshHz, 3), 8) + " Hz " + (Interlaced ? "i" : "p") +
-           "  [" + JoinSources(Sources) + "]" + (Preferred ? "  *" : "");
+    return PadLeftAscii(std::to_string(Width), 5) + "x" + PadRightAscii(std::to_string(Height), 5) +
+           " @ " + PadLeftAscii(Formatting::Number(RefreshHz, 3), 8) + " Hz " +
+           (Interlaced ? "i" : "p") + "  [" + Join(Sources, ", ") + "]" + (Preferred ? "  *" : "");
 }
 
 std::optional<std::string> EdidInfo::PreferredMode() const {
