@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "decoding/BitNames.h"
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
 #include "decoding/HexText.h"
@@ -102,22 +103,6 @@ constexpr std::size_t kDtdSize = 18;
 
 constexpr std::string_view kListSeparator = ", ";
 
-// The name of one flag bit of a byte.
-struct BitName {
-    int Bit = 0;
-    std::string_view Name;
-};
-
-// The names of bits 0, 1, 2 ... of a byte, in rising bit order.
-template <std::size_t N>
-constexpr std::array<BitName, N> ByRisingBit(const std::array<std::string_view, N>& names) {
-    std::array<BitName, N> table{};
-    for (std::size_t bit = 0; bit < N; ++bit) {
-        table[bit] = {.Bit = static_cast<int>(bit), .Name = names[bit]};
-    }
-    return table;
-}
-
 // Short audio descriptor sample rates, by bit of the second byte.
 constexpr auto kSampleRates =
     ByRisingBit<7>({"32 kHz", "44.1 kHz", "48 kHz", "88.2 kHz", "96 kHz", "176.4 kHz", "192 kHz"});
@@ -155,35 +140,6 @@ constexpr std::string_view kHdmiForumOui = "C4-5D-D8";
 constexpr std::string_view kHdr10PlusOui = "90-84-8B";
 constexpr std::string_view kDolbyVisionOui = "00-D0-46";
 
-// prefix, then the names whose bits are set in value, in the order given, joined with ", ";
-// the empty text when none is set. The line is measured first so it is made at its final size.
-template <std::size_t N>
-std::string ListOfSetBits(std::string_view prefix, std::uint8_t value,
-                          const std::array<BitName, N>& names) {
-    std::size_t size = prefix.size();
-    std::size_t count = 0;
-    for (const auto& name : names) {
-        if (EdidParser::IsBitSet(value, name.Bit)) {
-            size += name.Name.size();
-            ++count;
-        }
-    }
-    if (count == 0) {
-        return {};
-    }
-    std::string text(size + (count - 1) * kListSeparator.size(), '\0');
-    char* out = std::copy(prefix.begin(), prefix.end(), text.data());
-    for (const auto& name : names) {
-        if (EdidParser::IsBitSet(value, name.Bit)) {
-            if (out != text.data() + prefix.size()) {
-                out = std::copy(kListSeparator.begin(), kListSeparator.end(), out);
-            }
-            out = std::copy(name.Name.begin(), name.Name.end(), out);
-        }
-    }
-    return text;
-}
-
 // --- tag 1 ----------------------------------------------------------------------------------
 
 std::string AudioFormatName(int code) {
@@ -196,9 +152,10 @@ std::string AudioFormatName(int code) {
 void DecodeAudioBlock(ByteView payload, CtaExtension& cta) {
     for (std::size_t at = 0; at + 2 < payload.Size(); at += 3) {
         const std::uint8_t format = payload[at];
-        cta.AudioModes.push_back({.Format = AudioFormatName(EdidParser::Bits(format, 6, 3)),
-                                  .Channels = EdidParser::Bits(format, 2, 0) + 1,
-                                  .Rates = ListOfSetBits("", payload[at + 1], kSampleRates)});
+        cta.AudioModes.push_back(
+            {.Format = AudioFormatName(EdidParser::Bits(format, 6, 3)),
+             .Channels = EdidParser::Bits(format, 2, 0) + 1,
+             .Rates = ListOfSetBits("", payload[at + 1], kSampleRates, kListSeparator)});
     }
 }
 
@@ -240,7 +197,8 @@ std::vector<std::string> HdmiDetails(ByteView p) {
     }
     if (length >= 6) {
         const std::uint8_t flags = p[5];
-        if (std::string depths = ListOfSetBits("Deep color: ", flags, kDeepColourNames);
+        if (std::string depths =
+                ListOfSetBits("Deep color: ", flags, kDeepColourNames, kListSeparator);
             !depths.empty()) {
             lines.push_back(std::move(depths));
         }
@@ -368,7 +326,7 @@ std::vector<std::string> ColorimetryDetails(ByteView p) {
     if (p.Size() < 3) {
         return {};
     }
-    std::string spaces = ListOfSetBits("Fargerom: ", p[1], kColorimetryNames);
+    std::string spaces = ListOfSetBits("Fargerom: ", p[1], kColorimetryNames, kListSeparator);
     if (spaces.empty()) {
         return {};
     }
@@ -396,7 +354,8 @@ std::vector<std::string> HdrStaticMetadataDetails(ByteView p) {
     }
     std::vector<std::string> lines;
     lines.reserve(kMaxHdrStaticLines);
-    if (std::string eotfs = ListOfSetBits("EOTF: ", p[1], kEotfNames); !eotfs.empty()) {
+    if (std::string eotfs = ListOfSetBits("EOTF: ", p[1], kEotfNames, kListSeparator);
+        !eotfs.empty()) {
         lines.push_back(std::move(eotfs));
     }
     const bool hasMax = length >= 4 && p[3] > 0;

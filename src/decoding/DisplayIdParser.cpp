@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "decoding/BitNames.h"
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
 #include "decoding/HexText.h"
@@ -384,17 +385,9 @@ std::optional<DisplayIdTiming> EdidParser::ParseDisplayIdTiming(ByteView descrip
 }
 
 std::string EdidParser::BitDepths(std::uint8_t flags) {
-    constexpr std::string_view kDepths[] = {"6", "8", "10", "12", "14", "16"};
-    std::string text;
-    for (std::size_t bit = 0; bit < std::size(kDepths); ++bit) {
-        if (IsBitSet(flags, static_cast<int>(bit))) {
-            if (!text.empty()) {
-                text += '/';
-            }
-            text += kDepths[bit];
-        }
-    }
-    return text;
+    // Bits 6 and 7 name no depth.
+    static constexpr auto kDepths = ByRisingBit<6>({"6", "8", "10", "12", "14", "16"});
+    return ListOfSetBits("", flags, kDepths, "/");
 }
 
 std::string EdidParser::ByteToHex(std::uint8_t value) {

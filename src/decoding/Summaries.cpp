@@ -1,5 +1,6 @@
 // The one-line texts of the records, shared by the console and HTML reports.
 #include <string>
+#include <string_view>
 
 #include "decoding/EdidInfo.h"
 #include "decoding/Formatting.h"
@@ -26,6 +27,14 @@ std::string PadRightAscii(std::string text, std::size_t width) {
     return text;
 }
 
+// "1920x1080p @ 60 Hz (148,5 MHz pixelklokke)", the one line of both kinds of timing.
+std::string TimingSummary(int width, int height, std::string_view scan, double refreshHz,
+                          double pixelClockMHz, std::string_view tail) {
+    return Concat(DecimalText(width), "x", DecimalText(height), scan, " @ ",
+                  Formatting::Number(refreshHz, 3), " Hz (", Formatting::Number(pixelClockMHz, 3),
+                  " MHz pixelklokke)", tail);
+}
+
 }  // namespace
 
 const ExtensionBlock& BlockOf(const Extension& extension) {
@@ -33,15 +42,13 @@ const ExtensionBlock& BlockOf(const Extension& extension) {
 }
 
 std::string DetailedTiming::Summary() const {
-    return std::to_string(Width) + "x" + std::to_string(Height) + (Interlaced ? "i" : "p") + " @ " +
-           Formatting::Number(RefreshHz, 3) + " Hz (" + Formatting::Number(PixelClockMHz, 3) +
-           " MHz pixelklokke)";
+    return TimingSummary(Width, Height, Interlaced ? "i" : "p", RefreshHz, PixelClockMHz, "");
 }
 
+// No scan letter: a DisplayID timing carries no interlace flag.
 std::string DisplayIdTiming::Summary() const {
-    return std::to_string(Width) + "x" + std::to_string(Height) + " @ " +
-           Formatting::Number(RefreshHz, 3) + " Hz (" + Formatting::Number(PixelClockMHz, 3) +
-           " MHz pixelklokke)" + (Preferred ? "  *foretrukket*" : "");
+    return TimingSummary(Width, Height, "", RefreshHz, PixelClockMHz,
+                         Preferred ? "  *foretrukket*" : "");
 }
 
 std::string DisplayMode::Describe() const {
