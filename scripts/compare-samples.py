@@ -19,13 +19,15 @@ there is any, 0 when they are identical.
 
 import argparse
 import difflib
-import os
 import shutil
-import subprocess
 import sys
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
+
+# Started and cleaned the way the end-to-end tests run the program.
+sys.path.insert(0, str(REPO / "tests" / "e2e"))
+from run_e2e import Runner, filter_wine_noise  # noqa: E402
 
 KINDS = {
     "report": ["--no-logo", "--path"],
@@ -35,87 +37,18 @@ KINDS = {
 # What a build without the JSON document says when asked for it.
 JSON_PLACEHOLDER = "JSON-utdata finnes ikke".encode("utf-8")
 
-NATIVE_TIMEOUT = ["timeout", "--kill-after=5", "30"]
-WINE_TIMEOUT = ["timeout", "--kill-after=10", "120"]
 
-# Lines that Wine itself writes to standard error on a fresh or busy prefix.
-WINE_NOISE = (
-    b"wine: created the configuration directory",
-    b"wine: configuration in ",
-    b"rundll32.exe",
-    b"wineserver: using server-side synchronization",
-    b"wine32 is missing",
-    b"multiarch needs to be enabled",
-    b"dpkg --add-architecture i386",
-    b"apt-get install wine32",
-    b":fixme:",
-    b":err:",
-    b":warn:",
-    b":trace:",
-)
-
-
-class Runner:
-    """Runs one executable natively, or through Wine with one wineserver kept alive."""
-
-    def __init__(self, exe, wine):
-        self.exe = Path(exe).resolve()
-        self.wine = wine
-        self.env = dict(os.environ)
-        self.server = None
-        if wine:
-            # The environment of the windows test preset, with the prefix beside the exe.
-            self.env.update({
-                "WINEPREFIX": str(self.exe.parent / "wineprefix"),
-                "WINEARCH": "win64",
-                "WINEDEBUG": "-all",
-                "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d",
-                # Wine reads the arguments in the locale's character set.
-                "LC_ALL": "C.UTF-8",
-            })
-            self.env.pop("DISPLAY", None)
-            self.env.pop("WAYLAND_DISPLAY", None)
-
-    def start(self):
-        if not self.wine:
-            return
-        subprocess.run([str(REPO / "scripts" / "wine-prefix.sh")], env=self.env, check=True)
-        self.server = subprocess.Popen(["wineserver", "-p"], env=self.env,
-                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-
-    def stop(self):
-        if self.server is None:
-            return
-        # Ends the server of this prefix only: the one started above.
-        subprocess.run(["timeout", "30", "wineserver", "-k"], env=self.env, check=False)
-        try:
-            self.server.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.server.kill()
-
-    def host_path(self, path):
-        """The path as the program sees it: unchanged natively, a Z: path under Wine."""
-        path = Path(path).resolve()
-        return "Z:" + str(path).replace("/", "\\") if self.wine else str(path)
-
-    def run(self, args, scratch):
-        """The exit code and the bytes of standard output and standard error. The output goes
-        to files, not pipes: processes that Wine starts on the side may hold pipes open."""
-        if self.wine:
-            command = WINE_TIMEOUT + ["wine", str(self.exe)] + args
-        else:
-            command = NATIVE_TIMEOUT + [str(self.exe)] + args
-        out_path, err_path = scratch / "stdout", scratch / "stderr"
-        with open(out_path, "wb") as out, open(err_path, "wb") as err:
-            completed = subprocess.run(command, cwd=scratch, env=self.env,
-                                       stdin=subprocess.DEVNULL, stdout=out, stderr=err,
-                                       check=False)
-        stderr = err_path.read_bytes()
-        if self.wine:
-            stderr = b"".join(line for line in stderr.splitlines(keepends=True)
-                              if not any(noise in line for noise in WINE_NOISE))
-        return completed.returncode, out_path.read_bytes(), stderr
+def make_runner(exe, wine):
+    """A runner of the end-to-end tests: natively, or through Wine with the environment of the
+    windows test preset and the prefix `wineprefix` beside the executable."""
+    if not wine:
+        return Runner(None)
+    wine_exe = shutil.which("wine")
+    if wine_exe is None:
+        sys.exit("compare-samples: no wine on the PATH (scripts/setup-debian.sh installs it)")
+    runner = Runner(wine_exe)
+    runner.env["WINEPREFIX"] = str(Path(exe).resolve().parent / "wineprefix")
+    return runner
 
 
 def record(out, samples, platform, exe):
@@ -132,13 +65,17 @@ def record(out, samples, platform, exe):
     scratch.mkdir(parents=True, exist_ok=True)
     target.mkdir(parents=True)
 
-    runner = Runner(exe, wine=platform == "windows")
-    runner.start()
+    runner = make_runner(exe, wine=platform == "windows")
+    runner.start(scratch)
     skipped_json = 0
     try:
         for sample in files:
             for kind, options in KINDS.items():
-                code, stdout, stderr = runner.run(options + [runner.host_path(sample)], scratch)
+                args = options + [runner.host_path(sample)]
+                code, stdout, stderr = runner.run(Path(exe).resolve(), args, scratch, "devnull",
+                                                  scratch)
+                if runner.wine:
+                    stderr = filter_wine_noise(stderr)
                 if kind == "json" and code != 0 and JSON_PLACEHOLDER in stderr:
                     skipped_json += 1
                     continue
