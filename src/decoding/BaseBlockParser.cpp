@@ -8,6 +8,7 @@
 #include "decoding/EdidDecodeError.h"
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/HexText.h"
 #include "decoding/TextPieces.h"
 
 namespace fjelmira {
@@ -38,29 +39,6 @@ constexpr std::array<std::string_view, 8> kColourDepths = {
 constexpr std::array<std::string_view, 4> kColourFormats = {"RGB 4:4:4", "RGB 4:4:4 + YCrCb 4:4:4",
                                                             "RGB 4:4:4 + YCrCb 4:2:2",
                                                             "RGB 4:4:4 + YCrCb 4:4:4 + 4:2:2"};
-
-bool IsSet(std::uint8_t value, int bit) {
-    return ((value >> bit) & 1) != 0;
-}
-
-// value as exactly `digits` upper-case hex digits (the caller keeps value within them).
-std::string Hex(unsigned value, int digits) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(static_cast<std::size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i) {
-        text[static_cast<std::size_t>(i)] = kDigits[value & 0x0F];
-        value >>= 4;
-    }
-    return text;
-}
-
-bool SumsToZero(ByteView block) {
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < block.Size(); ++i) {
-        sum += block[i];
-    }
-    return sum % 256 == 0;
-}
 
 bool HasHeader(ByteView base) {
     for (std::size_t i = 0; i < kHeader.size(); ++i) {
@@ -112,7 +90,7 @@ std::string VideoInput(ByteView base, bool isDigital) {
                       ", ", kColourDepths[static_cast<std::size_t>(EdidParser::Bits(input, 6, 4))],
                       " farge)");
     }
-    return IsSet(input, 0) ? "Digital (DFP 1.x-kompatibel)" : "Digital";
+    return EdidParser::IsBitSet(input, 0) ? "Digital (DFP 1.x-kompatibel)" : "Digital";
 }
 
 std::string ScreenSize(int widthCm, int heightCm) {
@@ -129,19 +107,19 @@ std::string ScreenSize(int widthCm, int heightCm) {
 }
 
 void AddFeatures(std::uint8_t features, bool isDigital, std::vector<std::string>& out) {
-    if (IsSet(features, 7)) {
+    if (EdidParser::IsBitSet(features, 7)) {
         out.emplace_back("DPMS standby");
     }
-    if (IsSet(features, 6)) {
+    if (EdidParser::IsBitSet(features, 6)) {
         out.emplace_back("DPMS suspend");
     }
-    if (IsSet(features, 5)) {
+    if (EdidParser::IsBitSet(features, 5)) {
         out.emplace_back("DPMS active-off");
     }
-    if (IsSet(features, 1)) {
+    if (EdidParser::IsBitSet(features, 1)) {
         out.emplace_back("Foretrukket timing i første deskriptor");
     }
-    if (IsSet(features, 0)) {
+    if (EdidParser::IsBitSet(features, 0)) {
         out.emplace_back("Støtter continuous frequency (GTF/CVT)");
     }
     // The colour format bits mean something for every digital input, whatever the version.
@@ -169,7 +147,8 @@ std::string_view SyncText(std::uint8_t flags) {
 }
 
 bool HasEstablishedTiming(ByteView base, const EstablishedTiming& timing) {
-    return IsSet(base[kEstablishedOffset + static_cast<std::size_t>(timing.ByteIndex)], timing.Bit);
+    return EdidParser::IsBitSet(
+        base[kEstablishedOffset + static_cast<std::size_t>(timing.ByteIndex)], timing.Bit);
 }
 
 void AddEstablishedTimings(ByteView base, std::vector<std::string>& out) {
@@ -259,7 +238,7 @@ Extension DecodeExtension(ByteView block) {
     } else if (tag == kBlockMapTag) {
         generic.Name = "Block Map";
     } else {
-        generic.Name = Concat("Ukjent utvidelse 0x", Hex(tag, 2));
+        generic.Name = Concat("Ukjent utvidelse 0x", HexText(tag, 2));
     }
     generic.ChecksumOk = checksumOk;
     return generic;
@@ -310,7 +289,7 @@ EdidInfo EdidParser::Parse(std::span<const std::uint8_t> bytes) {
     info.ChecksumOk = SumsToZero(base);
 
     info.ManufacturerId = ManufacturerId(base);
-    info.ProductCode = Hex(base.Le16(10), 4);
+    info.ProductCode = HexText(base.Le16(10), 4).View();
     info.SerialNumber = base.Le32(12);
     info.Week = base[16];
     if (base[17] != 0xFF) {
@@ -319,7 +298,7 @@ EdidInfo EdidParser::Parse(std::span<const std::uint8_t> bytes) {
     info.ManufactureDate = ManufactureDate(info.Week, info.Year);
     info.Version = Concat(DecimalText(base[18]), ".", DecimalText(base[19]));
 
-    info.IsDigital = IsSet(base[20], 7);
+    info.IsDigital = IsBitSet(base[20], 7);
     info.VideoInput = VideoInput(base, info.IsDigital);
     info.ScreenWidthCm = base[21];
     info.ScreenHeightCm = base[22];
@@ -339,7 +318,7 @@ EdidInfo EdidParser::Parse(std::span<const std::uint8_t> bytes) {
     AddEstablishedTimings(base, info.EstablishedTimings);
     AddStandardTimings(base, info.StandardTimings);
 
-    const bool firstIsPreferred = IsSet(features, 1);
+    const bool firstIsPreferred = IsBitSet(features, 1);
     for (int slot = 0; slot < kDescriptorSlots; ++slot) {
         const std::size_t at =
             kFirstDescriptorOffset + kDescriptorSize * static_cast<std::size_t>(slot);
@@ -371,7 +350,7 @@ std::optional<DetailedTiming> EdidParser::ParseDetailedTiming(ByteView d) {
     timing.ImageHeightMm = d[13] + 256 * Bits(d[14], 3, 0);
 
     const std::uint8_t flags = d[17];
-    timing.Interlaced = IsSet(flags, 7);
+    timing.Interlaced = IsBitSet(flags, 7);
     timing.Height = timing.Interlaced ? fieldLines * 2 : fieldLines;
 
     timing.PixelClockMHz = Formatting::Round(clock * 10 / 1000.0, 3);
@@ -399,10 +378,10 @@ std::optional<DisplayDescriptorInfo> EdidParser::ParseDescriptor(ByteView d) {
             return DisplayDescriptorInfo{"Text", text()};
         case 0xFD: {
             const std::uint8_t offsets = d[4];
-            const int vMin = d[5] + (IsSet(offsets, 0) ? 255 : 0);
-            const int vMax = d[6] + (IsSet(offsets, 1) ? 255 : 0);
-            const int hMin = d[7] + (IsSet(offsets, 2) ? 255 : 0);
-            const int hMax = d[8] + (IsSet(offsets, 3) ? 255 : 0);
+            const int vMin = d[5] + (IsBitSet(offsets, 0) ? 255 : 0);
+            const int vMax = d[6] + (IsBitSet(offsets, 1) ? 255 : 0);
+            const int hMin = d[7] + (IsBitSet(offsets, 2) ? 255 : 0);
+            const int hMax = d[8] + (IsBitSet(offsets, 3) ? 255 : 0);
             return DisplayDescriptorInfo{
                 "RangeLimits", Concat(DecimalText(vMin), "-", DecimalText(vMax), " Hz vertikalt, ",
                                       DecimalText(hMin), "-", DecimalText(hMax),
@@ -421,7 +400,7 @@ std::optional<DisplayDescriptorInfo> EdidParser::ParseDescriptor(ByteView d) {
         case 0xF7:
             return DisplayDescriptorInfo{"EstablishedTimingsIII", "utvidede established timings"};
         default:
-            return DisplayDescriptorInfo{Concat("Ukjent (0x", Hex(tag, 2), ")"), ""};
+            return DisplayDescriptorInfo{Concat("Ukjent (0x", HexText(tag, 2), ")"), ""};
     }
 }
 

@@ -68,4 +68,13 @@ class ByteView {
     std::span<const std::uint8_t> bytes_;
 };
 
+// The checksum rule of EDID blocks and DisplayID sections: the bytes add up to 0 modulo 256.
+inline bool SumsToZero(ByteView bytes) {
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < bytes.Size(); ++i) {
+        sum += bytes[i];
+    }
+    return sum % 256 == 0;
+}
+
 }  // namespace fjelmira

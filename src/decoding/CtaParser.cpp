@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "decoding/BitNames.h"
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/HexText.h"
 #include "decoding/TextPieces.h"
 
 namespace fjelmira {
@@ -101,22 +103,6 @@ constexpr std::size_t kDtdSize = 18;
 
 constexpr std::string_view kListSeparator = ", ";
 
-// The name of one flag bit of a byte.
-struct BitName {
-    int Bit = 0;
-    std::string_view Name;
-};
-
-// The names of bits 0, 1, 2 ... of a byte, in rising bit order.
-template <std::size_t N>
-constexpr std::array<BitName, N> ByRisingBit(const std::array<std::string_view, N>& names) {
-    std::array<BitName, N> table{};
-    for (std::size_t bit = 0; bit < N; ++bit) {
-        table[bit] = {.Bit = static_cast<int>(bit), .Name = names[bit]};
-    }
-    return table;
-}
-
 // Short audio descriptor sample rates, by bit of the second byte.
 constexpr auto kSampleRates =
     ByRisingBit<7>({"32 kHz", "44.1 kHz", "48 kHz", "88.2 kHz", "96 kHz", "176.4 kHz", "192 kHz"});
@@ -154,45 +140,6 @@ constexpr std::string_view kHdmiForumOui = "C4-5D-D8";
 constexpr std::string_view kHdr10PlusOui = "90-84-8B";
 constexpr std::string_view kDolbyVisionOui = "00-D0-46";
 
-bool BitSet(std::uint8_t value, int bit) {
-    return ((value >> bit) & 1) != 0;
-}
-
-// prefix, then the names whose bits are set in value, in the order given, joined with ", ";
-// the empty text when none is set. The line is measured first so it is made at its final size.
-template <std::size_t N>
-std::string ListOfSetBits(std::string_view prefix, std::uint8_t value,
-                          const std::array<BitName, N>& names) {
-    std::size_t size = prefix.size();
-    std::size_t count = 0;
-    for (const auto& name : names) {
-        if (BitSet(value, name.Bit)) {
-            size += name.Name.size();
-            ++count;
-        }
-    }
-    if (count == 0) {
-        return {};
-    }
-    std::string text(size + (count - 1) * kListSeparator.size(), '\0');
-    char* out = std::copy(prefix.begin(), prefix.end(), text.data());
-    for (const auto& name : names) {
-        if (BitSet(value, name.Bit)) {
-            if (out != text.data() + prefix.size()) {
-                out = std::copy(kListSeparator.begin(), kListSeparator.end(), out);
-            }
-            out = std::copy(name.Name.begin(), name.Name.end(), out);
-        }
-    }
-    return text;
-}
-
-// Two upper-case hex digits, inline.
-std::array<char, 2> HexByte(std::uint8_t value) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    return {digits[value >> 4], digits[value & 0x0F]};
-}
-
 // --- tag 1 ----------------------------------------------------------------------------------
 
 std::string AudioFormatName(int code) {
@@ -205,9 +152,10 @@ std::string AudioFormatName(int code) {
 void DecodeAudioBlock(ByteView payload, CtaExtension& cta) {
     for (std::size_t at = 0; at + 2 < payload.Size(); at += 3) {
         const std::uint8_t format = payload[at];
-        cta.AudioModes.push_back({.Format = AudioFormatName(EdidParser::Bits(format, 6, 3)),
-                                  .Channels = EdidParser::Bits(format, 2, 0) + 1,
-                                  .Rates = ListOfSetBits("", payload[at + 1], kSampleRates)});
+        cta.AudioModes.push_back(
+            {.Format = AudioFormatName(EdidParser::Bits(format, 6, 3)),
+             .Channels = EdidParser::Bits(format, 2, 0) + 1,
+             .Rates = ListOfSetBits("", payload[at + 1], kSampleRates, kListSeparator)});
     }
 }
 
@@ -230,7 +178,7 @@ void DecodeVideoBlock(ByteView payload, CtaExtension& cta) {
         const bool sevenBit = svd <= 0xC0;
         const int vic = sevenBit ? (svd & 0x7F) : svd;
         cta.VideoModes.push_back(
-            {.Vic = vic, .Name = VicName(vic), .Native = sevenBit && BitSet(svd, 7)});
+            {.Vic = vic, .Name = VicName(vic), .Native = sevenBit && EdidParser::IsBitSet(svd, 7)});
     }
 }
 
@@ -249,11 +197,12 @@ std::vector<std::string> HdmiDetails(ByteView p) {
     }
     if (length >= 6) {
         const std::uint8_t flags = p[5];
-        if (std::string depths = ListOfSetBits("Deep color: ", flags, kDeepColourNames);
+        if (std::string depths =
+                ListOfSetBits("Deep color: ", flags, kDeepColourNames, kListSeparator);
             !depths.empty()) {
             lines.push_back(std::move(depths));
         }
-        if (BitSet(flags, 7)) {
+        if (EdidParser::IsBitSet(flags, 7)) {
             lines.emplace_back("Støtter AI (ACP/ISRC)");
         }
     }
@@ -267,7 +216,7 @@ std::vector<std::string> HdmiDetails(ByteView p) {
 // of payload byte 8, is not 0) or sets the QMS flag (bit 6 of payload byte 7).
 bool DeclaresVrrOrQms(ByteView p) {
     const bool vrrRange = p.Size() >= 10 && EdidParser::Bits(p[8], 5, 0) != 0;
-    const bool qms = p.Size() >= 8 && BitSet(p[7], 6);
+    const bool qms = p.Size() >= 8 && EdidParser::IsBitSet(p[7], 6);
     return vrrRange || qms;
 }
 
@@ -286,36 +235,14 @@ std::vector<std::string> HdmiForumDetails(ByteView p) {
     if (length >= 7 && DeclaresVrrOrQms(p)) {
         lines.emplace_back("Støtter VRR / QMS");
     }
-    if (length >= 8 && BitSet(p[7], 1)) {
+    if (length >= 8 && EdidParser::IsBitSet(p[7], 1)) {
         lines.emplace_back("Støtter ALLM (auto low latency)");
     }
-    if (length >= 8 && BitSet(p[7], 2)) {
+    if (length >= 8 && EdidParser::IsBitSet(p[7], 2)) {
         lines.emplace_back("Støtter FVA");
     }
     return lines;
 }
-
-// The OUI text "00-0C-03", held inline.
-class OuiText {
-  public:
-    // The IEEE OUI is stored least significant byte first; people write it the other way round.
-    explicit OuiText(ByteView p) {
-        const auto put = [this](std::size_t at, std::uint8_t value) {
-            const auto digits = HexByte(value);
-            text_[at] = digits[0];
-            text_[at + 1] = digits[1];
-        };
-        put(0, p[2]);
-        put(3, p[1]);
-        put(6, p[0]);
-    }
-
-    std::string_view View() const { return {text_.data(), text_.size()}; }
-    operator std::string_view() const { return View(); }  // NOLINT: a text piece like any other
-
-  private:
-    std::array<char, 8> text_ = {'0', '0', '-', '0', '0', '-', '0', '0'};
-};
 
 void DecodeVendorBlock(ByteView payload, CtaExtension& cta) {
     if (payload.Size() < 3) {
@@ -347,7 +274,7 @@ void DecodeSpeakerBlock(ByteView payload, CtaExtension& cta) {
     }
     const std::uint8_t speakers = payload[0];
     for (std::size_t bit = 0; bit < EdidParser::SpeakerNames.size(); ++bit) {
-        if (BitSet(speakers, static_cast<int>(bit))) {
+        if (EdidParser::IsBitSet(speakers, static_cast<int>(bit))) {
             cta.Speakers.emplace_back(EdidParser::SpeakerNames[bit]);
         }
     }
@@ -390,8 +317,8 @@ std::vector<std::string> VideoCapabilityDetails(ByteView p) {
     // Pushed one by one: a braced list would copy each line once more.
     std::vector<std::string> lines;
     lines.reserve(2);
-    lines.push_back(Concat("QY (YCC quant range): ", selectable(BitSet(p[1], 7))));
-    lines.push_back(Concat("QS (RGB quant range): ", selectable(BitSet(p[1], 6))));
+    lines.push_back(Concat("QY (YCC quant range): ", selectable(EdidParser::IsBitSet(p[1], 7))));
+    lines.push_back(Concat("QS (RGB quant range): ", selectable(EdidParser::IsBitSet(p[1], 6))));
     return lines;
 }
 
@@ -399,7 +326,7 @@ std::vector<std::string> ColorimetryDetails(ByteView p) {
     if (p.Size() < 3) {
         return {};
     }
-    std::string spaces = ListOfSetBits("Fargerom: ", p[1], kColorimetryNames);
+    std::string spaces = ListOfSetBits("Fargerom: ", p[1], kColorimetryNames, kListSeparator);
     if (spaces.empty()) {
         return {};
     }
@@ -427,7 +354,8 @@ std::vector<std::string> HdrStaticMetadataDetails(ByteView p) {
     }
     std::vector<std::string> lines;
     lines.reserve(kMaxHdrStaticLines);
-    if (std::string eotfs = ListOfSetBits("EOTF: ", p[1], kEotfNames); !eotfs.empty()) {
+    if (std::string eotfs = ListOfSetBits("EOTF: ", p[1], kEotfNames, kListSeparator);
+        !eotfs.empty()) {
         lines.push_back(std::move(eotfs));
     }
     const bool hasMax = length >= 4 && p[3] > 0;
@@ -584,10 +512,10 @@ CtaExtension EdidParser::ParseCta(ByteView block, bool checksumOk) {
     }
     cta.Revision = block[1];
     const std::uint8_t flags = block[3];
-    cta.Underscan = BitSet(flags, 7);
-    cta.BasicAudio = BitSet(flags, 6);
-    cta.YCbCr444 = BitSet(flags, 5);
-    cta.YCbCr422 = BitSet(flags, 4);
+    cta.Underscan = IsBitSet(flags, 7);
+    cta.BasicAudio = IsBitSet(flags, 6);
+    cta.YCbCr444 = IsBitSet(flags, 5);
+    cta.YCbCr422 = IsBitSet(flags, 4);
     cta.NativeDtdCount = Bits(flags, 3, 0);
 
     const std::size_t dtdOffset = block[2];

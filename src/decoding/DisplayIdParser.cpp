@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "decoding/BitNames.h"
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/HexText.h"
 #include "decoding/TextPieces.h"
 
 namespace fjelmira {
@@ -88,15 +90,6 @@ constexpr int kTagVendor = 0x7F;
 
 using Lines = std::vector<std::string>;
 
-std::string Hex(unsigned value, int digits) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(static_cast<std::size_t>(digits), '0');
-    for (auto i = text.size(); i-- > 0; value >>= 4) {
-        text[i] = kDigits[value & 0x0F];
-    }
-    return text;
-}
-
 std::string LookUp(const std::map<int, std::string_view>& table, int key,
                    std::string_view fallback) {
     const auto found = table.find(key);
@@ -114,14 +107,7 @@ std::string ProductTypeText(std::uint8_t version, std::uint8_t code) {
 }
 
 bool SectionChecksumHolds(ByteView section, std::size_t checksumAt) {
-    if (checksumAt >= section.Size()) {
-        return false;
-    }
-    unsigned sum = 0;
-    for (std::size_t i = 0; i <= checksumAt; ++i) {
-        sum += section[i];
-    }
-    return sum % 256 == 0;
+    return checksumAt < section.Size() && SumsToZero(section.Sub(0, checksumAt + 1));
 }
 
 // --- block decodings ------------------------------------------------------------------------
@@ -132,10 +118,10 @@ void AddProductIdentification(ByteView p, Lines& lines) {
     }
     std::string vendor = EdidParser::ReadAscii(p.Sub(0, 3));
     if (vendor.empty()) {
-        vendor = Concat(Hex(p[0], 2), "-", Hex(p[1], 2), "-", Hex(p[2], 2));
+        vendor = Concat(HexText(p[0], 2), "-", HexText(p[1], 2), "-", HexText(p[2], 2));
     }
     lines.push_back(Concat("Leverandør: ", vendor));
-    lines.push_back(Concat("Produktkode: 0x", Hex(p.Le16(3), 4)));
+    lines.push_back(Concat("Produktkode: 0x", HexText(p.Le16(3), 4)));
 
     const std::uint32_t serial = p.Le32(5);
     if (serial != 0) {
@@ -212,7 +198,7 @@ void AddRangeLimits(ByteView p, Lines& lines) {
         Concat("Pixelklokke: ", RangeClockMHz(p, 0), " - ", RangeClockMHz(p, 3), " MHz"));
     lines.push_back(Concat("Horisontal: ", DecimalText(p[6]), " - ", DecimalText(p[7]), " kHz"));
     lines.push_back(Concat("Vertikal: ", DecimalText(p[10]), " - ", DecimalText(p[11]), " Hz"));
-    if (p.Size() >= 15 && (p[14] & 0x80) != 0) {
+    if (p.Size() >= 15 && EdidParser::IsBitSet(p[14], 7)) {
         lines.push_back("Støtter CVT standard blanking");
     }
 }
@@ -226,21 +212,15 @@ void AddText(ByteView p, Lines& lines) {
 
 std::string RawPayloadLine(ByteView p) {
     std::string line = "Rå payload: ";
-    line.reserve(line.size() + 3 * p.Size());
-    for (std::size_t i = 0; i < p.Size(); ++i) {
-        if (i > 0) {
-            line += ' ';
-        }
-        line += EdidParser::ByteToHex(p[i]);
-    }
+    AppendHexBytes(line, p.Span(), " ");
     return line;
 }
 
 // The tile size is stored minus one, after the capability, tile count and location bytes.
 void AddTiledTopology(ByteView p, Lines& lines) {
     if (p.Size() >= 1) {
-        lines.emplace_back((p[0] & 0x80) != 0 ? "Del av ett fysisk kabinett"
-                                              : "Separate fysiske kabinetter");
+        lines.emplace_back(EdidParser::IsBitSet(p[0], 7) ? "Del av ett fysisk kabinett"
+                                                         : "Separate fysiske kabinetter");
     }
     if (p.Size() >= 8) {
         lines.push_back(Concat("Fliseoppløsning: ", DecimalText(p.Le16(4) + 1), "x",
@@ -264,8 +244,7 @@ void AddInterfaceColourDepths(ByteView p, Lines& lines) {
 
 void AddVendorOui(ByteView p, Lines& lines) {
     if (p.Size() >= 3) {
-        lines.push_back(Concat("OUI: ", EdidParser::ByteToHex(p[2]), "-",
-                               EdidParser::ByteToHex(p[1]), "-", EdidParser::ByteToHex(p[0])));
+        lines.push_back(Concat("OUI: ", OuiText(p)));
     }
 }
 
@@ -329,7 +308,7 @@ DisplayIdExtension EdidParser::ParseDisplayId(ByteView section, bool checksumOk)
 
 DisplayIdBlockInfo EdidParser::ParseDisplayIdBlock(int tag, int revision, ByteView payload) {
     DisplayIdBlockInfo block;
-    block.Tag = Concat("0x", Hex(static_cast<unsigned>(tag) & 0xFF, 2));
+    block.Tag = Concat("0x", HexText(static_cast<unsigned>(tag) & 0xFF, 2));
     block.Name = LookUp(DisplayIdBlockNames, tag, "Ukjent blokk");
     block.Revision = revision;
     block.PayloadLength = static_cast<int>(payload.Size());
@@ -398,29 +377,21 @@ std::optional<DisplayIdTiming> EdidParser::ParseDisplayIdTiming(ByteView descrip
     timing.RefreshHz = Formatting::Round(clockKHz * 1000.0 / (htotal * vtotal), 3);
     timing.PixelClockMHz = Formatting::Round(clockKHz / 1000.0, 3);
 
-    timing.Sync = Concat("H", (descriptor[9] & 0x80) != 0 ? "+" : "-", " V",
-                         (descriptor[17] & 0x80) != 0 ? "+" : "-");
-    timing.Flags = Concat("0x", ByteToHex(options));
-    timing.Preferred = (options & 0x80) != 0;
+    timing.Sync = Concat("H", IsBitSet(descriptor[9], 7) ? "+" : "-", " V",
+                         IsBitSet(descriptor[17], 7) ? "+" : "-");
+    timing.Flags = Concat("0x", HexText(options, 2));
+    timing.Preferred = IsBitSet(options, 7);
     return timing;
 }
 
 std::string EdidParser::BitDepths(std::uint8_t flags) {
-    constexpr std::string_view kDepths[] = {"6", "8", "10", "12", "14", "16"};
-    std::string text;
-    for (std::size_t bit = 0; bit < std::size(kDepths); ++bit) {
-        if (((static_cast<unsigned>(flags) >> bit) & 1u) != 0) {
-            if (!text.empty()) {
-                text += '/';
-            }
-            text += kDepths[bit];
-        }
-    }
-    return text;
+    // Bits 6 and 7 name no depth.
+    static constexpr auto kDepths = ByRisingBit<6>({"6", "8", "10", "12", "14", "16"});
+    return ListOfSetBits("", flags, kDepths, "/");
 }
 
 std::string EdidParser::ByteToHex(std::uint8_t value) {
-    return Hex(value, 2);
+    return std::string(HexText(value, 2).View());
 }
 
 }  // namespace fjelmira

@@ -63,6 +63,11 @@ class EdidParser {
         return (value >> lo) & ((1 << (hi - lo + 1)) - 1);
     }
 
+    // Whether bit `bit` (0 to 7) of value is set.
+    static constexpr bool IsBitSet(std::uint8_t value, int bit) {
+        return Bits(value, bit, bit) != 0;
+    }
+
     static const std::array<EstablishedTiming, 17> EstablishedTimingTable;
 
     // --- CTA-861 ------------------------------------------------------------------------------
@@ -82,6 +87,7 @@ class EdidParser {
     // descriptor: 20 bytes of a Type I (tag 0x03) or Type VII (tag 0x22) timing block.
     static std::optional<DisplayIdTiming> ParseDisplayIdTiming(ByteView descriptor, int tag);
     static std::string BitDepths(std::uint8_t flags);
+    // Two upper-case hex digits ("0A"); for hex in a text being glued, HexText holds them inline.
     static std::string ByteToHex(std::uint8_t value);
 
     static const std::map<int, std::string_view> DisplayIdBlockNames;

@@ -24,10 +24,6 @@ constexpr std::string_view kDisplayIdSource = "DisplayID";
 // grows once; room for all six tags in every mode measured slower.
 constexpr std::size_t kUsualSourceCount = 3;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The refresh as every decoded text writes it: blanks, a whole number, then a blank or the end
 // (" 60 Hz (16:9)"). For such text the general reading below gives exactly the number itself:
 // the blanks are trimmed, the number is cut at the blank after it, and up to 15 digits are read
@@ -40,7 +36,8 @@ std::optional<double> ReadPlainWholeRefresh(std::string_view afterAt) {
     }
     const std::size_t first = at;
     std::uint64_t value = 0;
-    while (at < afterAt.size() && IsDigit(afterAt[at]) && at - first < kExactDigits) {
+    while (at < afterAt.size() && NumberReading::IsDigit(afterAt[at]) &&
+           at - first < kExactDigits) {
         value = value * 10 + static_cast<std::uint64_t>(afterAt[at] - '0');
         ++at;
     }
@@ -69,30 +66,6 @@ std::optional<double> ReadRefresh(std::string_view afterAt) {
     return ReadAnyRefresh(afterAt);
 }
 
-// A run of one to nine digits that starts at `at`: its value and the position after it. None
-// when no digit stands there, or when a tenth follows (the run might not fit an int).
-struct DigitRun {
-    int Value = 0;
-    std::size_t End = 0;
-};
-
-std::optional<DigitRun> ReadShortDigitRun(std::string_view text, std::size_t at) {
-    constexpr std::size_t kAlwaysFitting = 9;
-    const std::size_t first = at;
-    int value = 0;
-    while (at < text.size() && IsDigit(text[at])) {
-        if (at - first == kAlwaysFitting) {
-            return std::nullopt;
-        }
-        value = value * 10 + (text[at] - '0');
-        ++at;
-    }
-    if (at == first) {
-        return std::nullopt;
-    }
-    return DigitRun{.Value = value, .End = at};
-}
-
 bool HasAt(std::string_view text, std::size_t at, char c) {
     return at < text.size() && text[at] == c;
 }
@@ -107,11 +80,11 @@ bool HasBlankAt(std::string_view text, std::size_t at) {
 // are the first ones in the text, and the width and height are plain digits. None for any other
 // form, which the general reading then takes.
 std::optional<ParsedModeText> ReadPlainModeText(std::string_view text) {
-    const auto width = ReadShortDigitRun(text, 0);
+    const auto width = NumberReading::ShortDigitRun(text, 0);
     if (!width || !HasAt(text, width->End, 'x')) {
         return std::nullopt;
     }
-    const auto height = ReadShortDigitRun(text, width->End + 1);
+    const auto height = NumberReading::ShortDigitRun(text, width->End + 1);
     if (!height || !HasBlankAt(text, height->End)) {
         return std::nullopt;
     }
@@ -127,13 +100,13 @@ std::optional<ParsedModeText> ReadPlainModeText(std::string_view text) {
 // can only follow the width, the "x" and the "@" met here are the first ones in the text, and
 // the numbers are plain digits. None for any other form, which the general reading then takes.
 std::optional<ParsedVicName> ReadPlainVicName(std::string_view text) {
-    const auto width = ReadShortDigitRun(text, 0);
+    const auto width = NumberReading::ShortDigitRun(text, 0);
     if (!width) {
         return std::nullopt;
     }
     std::size_t xpos = width->End;
     if (HasAt(text, xpos, '(')) {
-        const auto repeatedWidth = ReadShortDigitRun(text, xpos + 1);
+        const auto repeatedWidth = NumberReading::ShortDigitRun(text, xpos + 1);
         if (!repeatedWidth || !HasAt(text, repeatedWidth->End, ')')) {
             return std::nullopt;
         }
@@ -142,7 +115,7 @@ std::optional<ParsedVicName> ReadPlainVicName(std::string_view text) {
     if (!HasAt(text, xpos, 'x')) {
         return std::nullopt;
     }
-    const auto height = ReadShortDigitRun(text, xpos + 1);
+    const auto height = NumberReading::ShortDigitRun(text, xpos + 1);
     if (!height) {
         return std::nullopt;
     }
@@ -316,7 +289,7 @@ std::optional<ParsedVicName> EdidParser::TryParseVicName(std::string_view text) 
     }
 
     std::size_t runEnd = xpos + 1;
-    while (runEnd < text.size() && IsDigit(text[runEnd])) {
+    while (runEnd < text.size() && NumberReading::IsDigit(text[runEnd])) {
         ++runEnd;
     }
     if (runEnd == xpos + 1) {

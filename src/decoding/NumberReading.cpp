@@ -12,10 +12,6 @@ bool IsAsciiWhiteSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::string_view TrimAsciiWhiteSpace(std::string_view text) {
     while (!text.empty() && IsAsciiWhiteSpace(text.front())) {
         text.remove_prefix(1);
@@ -86,28 +82,12 @@ bool IsTooLarge(std::string_view mantissa, int exponent) {
     return -static_cast<int>(firstFraction) - 1 + exponent >= 0;
 }
 
-// Up to nine plain digits, the form of every number in a decoded text: they always fit and need
-// none of the general reading's steps. None for any other text.
-std::optional<int> PlainDigits(std::string_view text) {
-    constexpr std::size_t kAlwaysFitting = 9;
-    if (text.empty() || text.size() > kAlwaysFitting) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (const char c : text) {
-        if (!IsDigit(c)) {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 }  // namespace
 
 std::optional<int> NumberReading::Integer(std::string_view text) {
-    if (const auto plain = PlainDigits(text)) {
-        return plain;
+    // Plain digits, the form of every number in a decoded text: no trimming, sign or overflow.
+    if (const auto plain = ShortDigitRun(text, 0); plain && plain->End == text.size()) {
+        return plain->Value;
     }
     text = TrimAsciiWhiteSpace(text);
     bool negative = false;

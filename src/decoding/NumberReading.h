@@ -1,6 +1,7 @@
 // Locale-free readings of the numbers inside decoded mode texts ("1920x1080 @ 60 Hz").
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,34 @@ class NumberReading {
 
     // text without the Unicode white space (UTF-8) at either end.
     static std::string_view TrimUnicodeWhiteSpace(std::string_view text);
+
+    static constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // A run of one to nine digits: its value and the position after it.
+    struct DigitRun {
+        int Value = 0;
+        std::size_t End = 0;
+    };
+
+    // The digits from `at` on. None when no digit stands there, or when a tenth follows: nine
+    // digits always fit an int, so a run this short needs no overflow checks. Inline: the modes
+    // list reads every width and height of a mode text with it.
+    static std::optional<DigitRun> ShortDigitRun(std::string_view text, std::size_t at) {
+        constexpr std::size_t kAlwaysFitting = 9;
+        const std::size_t first = at;
+        int value = 0;
+        while (at < text.size() && IsDigit(text[at])) {
+            if (at - first == kAlwaysFitting) {
+                return std::nullopt;
+            }
+            value = value * 10 + (text[at] - '0');
+            ++at;
+        }
+        if (at == first) {
+            return std::nullopt;
+        }
+        return DigitRun{.Value = value, .End = at};
+    }
 };
 
 }  // namespace fjelmira

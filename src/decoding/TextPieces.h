@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fjelmira {
 
@@ -43,6 +44,26 @@ std::string Concat(const Pieces&... pieces) {
         out = std::copy(view.begin(), view.end(), out);
     }
     return text;
+}
+
+// The items with separator between each two, made at its final size.
+inline std::string Join(const std::vector<std::string>& items, std::string_view separator) {
+    if (items.empty()) {
+        return {};
+    }
+    std::size_t size = separator.size() * (items.size() - 1);
+    for (const auto& item : items) {
+        size += item.size();
+    }
+    std::string joined;
+    joined.reserve(size);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            joined += separator;
+        }
+        joined += items[i];
+    }
+    return joined;
 }
 
 }  // namespace fjelmira

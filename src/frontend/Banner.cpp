@@ -63,7 +63,7 @@ void Program::PrintBanner(platform::Console& console) {
     const std::vector<std::string>& logo = LogoLines();
     const std::array<BannerText, 9> texts = BannerTexts();
     for (std::size_t i = 0; i < logo.size(); ++i) {
-        WriteColored(console, PadRight(logo[i], kLogoWidth), ConsoleColor::DarkGray);
+        WriteColored(console, PadRightColumns(logo[i], kLogoWidth), ConsoleColor::DarkGray);
         if (i < texts.size()) {
             WriteLineColored(console, texts[i].Text, texts[i].Color);
         } else {

@@ -5,6 +5,7 @@
 
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/TextPieces.h"
 #include "discovery/DisplayName.h"
 #include "frontend/ExtensionReport.h"
 #include "frontend/Program.h"
@@ -20,7 +21,7 @@ using platform::ConsoleColor;
 constexpr std::size_t kLabelWidth = 15;
 
 std::string LabelText(std::string_view label) {
-    return " " + PadRight(label, kLabelWidth) + ": ";
+    return " " + PadRightColumns(label, kLabelWidth) + ": ";
 }
 
 // A field whose value has a colour of its own.

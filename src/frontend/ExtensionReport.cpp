@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "decoding/TextPieces.h"
 #include "frontend/Program.h"
 #include "frontend/TextLayout.h"
 
@@ -35,8 +36,8 @@ void PrintVideoModes(platform::Console& console, const std::vector<VideoMode>& m
     console.WriteLine("   Videomoduser:");
     for (const VideoMode& mode : modes) {
         // Codes run up to three digits; right-aligned they keep the names in one column.
-        console.WriteLine("     - [" + PadLeft(std::to_string(mode.Vic), 3) + "] " + mode.Name +
-                          (mode.Native ? "  *native*" : ""));
+        console.WriteLine("     - [" + PadLeftColumns(std::to_string(mode.Vic), 3) + "] " +
+                          mode.Name + (mode.Native ? "  *native*" : ""));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace fjelmira {
 
@@ -13,12 +12,9 @@ namespace fjelmira {
 std::size_t CharacterCount(std::string_view utf8);
 
 // text followed by blanks up to width characters; a longer text is returned whole.
-std::string PadRight(std::string_view text, std::size_t width);
+std::string PadRightColumns(std::string_view text, std::size_t width);
 
 // Blanks followed by text up to width characters; a longer text is returned whole.
-std::string PadLeft(std::string_view text, std::size_t width);
-
-// The items with separator between each two.
-std::string Join(const std::vector<std::string>& items, std::string_view separator);
+std::string PadLeftColumns(std::string_view text, std::size_t width);
 
 }  // namespace fjelmira
