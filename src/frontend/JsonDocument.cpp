@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "decoding/EdidParser.h"
+#include "decoding/HexText.h"
 #include "frontend/JsonWriter.h"
 #include "frontend/Program.h"
 
@@ -139,10 +139,7 @@ void WriteExtension(JsonWriter& writer, const Extension& extension) {
 
 std::string RawHex(const std::vector<std::uint8_t>& raw) {
     std::string hex;
-    hex.reserve(2 * raw.size());
-    for (const std::uint8_t byte : raw) {
-        hex += EdidParser::ByteToHex(byte);
-    }
+    AppendHexBytes(hex, raw, "");
     return hex;
 }
 

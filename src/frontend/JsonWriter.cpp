@@ -5,11 +5,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "decoding/HexText.h"
+
 namespace fjelmira {
 
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
 
 struct DecodedCharacter {
@@ -69,9 +70,7 @@ DecodedCharacter DecodeUtf8(std::string_view text, std::size_t pos) {
 
 void AppendUnitEscape(std::string& out, std::uint32_t unit) {
     out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        out += kHexDigits[(unit >> shift) & 0x0F];
-    }
+    out += HexText(unit, 4).View();
 }
 
 void AppendEscaped(std::string& out, std::uint32_t codePoint) {
