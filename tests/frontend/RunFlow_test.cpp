@@ -8,7 +8,6 @@
 
 #include "decoding/EdidParser.h"
 #include "frontend/Program.h"
-#include "htmlreport/HtmlReport.h"
 #include "platform/Files.h"
 #include "support/EdidBuilder.h"
 #include "support/FakeHost.h"
@@ -51,16 +50,7 @@ class RunFlowTest : public ::testing::Test {
     int Run(std::vector<std::string> args) { return Program::Main(args, host_); }
     const testing::FakeConsole& Console() const { return host_.Console; }
 
-    // The report writer and the JSON document come in their own time; the runs that need them
-    // wait for them.
-    bool HtmlReportWorks() {
-        try {
-            HtmlReport::Write({}, folder_ / "prøve.html", true, host_);
-            return platform::FileExists(folder_ / "prøve.html");
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
+    // The JSON document comes in its own time; the runs that need it wait for it.
     static bool JsonWorks() {
         try {
             Program::BuildJson({});
@@ -199,9 +189,6 @@ TEST_F(RunFlowTest, ReportThatCannotBeWrittenFailsAfterTheConsoleReport) {
 }
 
 TEST_F(RunFlowTest, ReportIsWrittenNamedAndOpened) {
-    if (!HtmlReportWorks()) {
-        GTEST_SKIP() << "the HTML report writer is not built yet";
-    }
     const std::string html = folder_ / "rapporter/skjerm.html";
     EXPECT_EQ(Run({"--no-logo", "--html", html, "--open", edidFile_}), 0);
     const std::string full = platform::FullPath(html);
@@ -215,9 +202,6 @@ TEST_F(RunFlowTest, ReportIsWrittenNamedAndOpened) {
 }
 
 TEST_F(RunFlowTest, ReportWithNoOpenGoesToTheDefaultPathUnopened) {
-    if (!HtmlReportWorks()) {
-        GTEST_SKIP() << "the HTML report writer is not built yet";
-    }
     EXPECT_EQ(Run({"--no-logo", "--report", "--no-open", edidFile_}), 0);
     const std::string expected = folder_ / "EDID-rapport-2024-03-05-0907.html";
     EXPECT_TRUE(platform::FileExists(expected));
@@ -227,9 +211,6 @@ TEST_F(RunFlowTest, ReportWithNoOpenGoesToTheDefaultPathUnopened) {
 }
 
 TEST_F(RunFlowTest, ShellThatCannotOpenFailsWithOne) {
-    if (!HtmlReportWorks()) {
-        GTEST_SKIP() << "the HTML report writer is not built yet";
-    }
     host_.OpenFailure = "Ingen tilknytning";
     EXPECT_EQ(Run({"--no-logo", "--report", edidFile_}), 1);
     EXPECT_EQ(Console().ErrorLines, std::vector<std::string>{"Feil: Ingen tilknytning"});
@@ -247,8 +228,8 @@ TEST_F(RunFlowTest, JsonDocumentAloneThenThePrompt) {
 }
 
 TEST_F(RunFlowTest, JsonModeWritesTheReportSilently) {
-    if (!JsonWorks() || !HtmlReportWorks()) {
-        GTEST_SKIP() << "the JSON document or the HTML report writer is not built yet";
+    if (!JsonWorks()) {
+        GTEST_SKIP() << "the JSON document is not built yet";
     }
     const std::string html = folder_ / "skjerm.html";
     EXPECT_EQ(Run({"--json", "--html", html, "--open", edidFile_}), 0);
