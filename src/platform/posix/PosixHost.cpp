@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -16,6 +18,27 @@
 #include "platform/posix/PosixPaths.h"
 
 namespace fjelmira::platform {
+
+namespace {
+
+constexpr auto kResultSize = static_cast<ssize_t>(sizeof(int));
+
+// The result of the middle process's posix_spawnp, or EIO when it died before telling.
+int ReadSpawnResult(int fd) {
+    int spawned = 0;
+    ssize_t got = 0;
+    do {
+        got = read(fd, &spawned, sizeof spawned);
+    } while (got < 0 && errno == EINTR);
+    return got == kResultSize ? spawned : EIO;
+}
+
+void WaitFor(pid_t child) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
 
 std::string PosixHost::ExecutableFolder() {
     std::string buffer(256, '\0');
@@ -70,6 +93,9 @@ void PosixHost::OpenWithShell(const std::string& path) {
     // The desktop's opener, with the path as an argument of its own (no shell line to quote).
     // It runs on by itself, like the program a Windows shell starts; only a failure to start
     // it is reported. Its standard output must not mix into ours, which may be a JSON document.
+    // A short-lived middle process starts it and ends at once, so the opener belongs to init
+    // and never lingers as our zombie while the run waits for a key. Everything the middle
+    // process needs is made before the fork: it only spawns, reports and exits.
     posix_spawn_file_actions_t actions{};
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -77,8 +103,24 @@ void PosixHost::OpenWithShell(const std::string& path) {
     std::string program = "xdg-open";
     std::string argument = path;
     char* const argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
+
+    int report[2] = {-1, -1};
+    int error = pipe2(report, O_CLOEXEC) == 0 ? 0 : errno;
+    if (error == 0) {
+        const pid_t middle = fork();
+        if (middle == 0) {
+            pid_t opener = 0;
+            const int spawned = posix_spawnp(&opener, argv[0], &actions, nullptr, argv, environ);
+            _exit(write(report[1], &spawned, sizeof spawned) == kResultSize ? 0 : 1);
+        }
+        const int forkError = errno;
+        close(report[1]);
+        error = middle < 0 ? forkError : ReadSpawnResult(report[0]);
+        if (middle > 0) {
+            WaitFor(middle);
+        }
+        close(report[0]);
+    }
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw std::runtime_error("Kan ikke åpne " + path + " med " + program + ": " +

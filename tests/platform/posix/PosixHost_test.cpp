@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +99,21 @@ TEST_F(ShellOpenTest, GivesThePathToTheOpenerAsOneArgument) {
     ASSERT_TRUE(FileExists(argument));
     const auto bytes = ReadWholeFile(argument);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "1|" + report);
+}
+
+TEST_F(ShellOpenTest, LeavesNoChildBehind) {
+    // An opener that outlives the call, as a browser started by it would.
+    const std::string opener = JoinPath(folder_, "xdg-open");
+    WriteWholeTextFile(opener, "#!/bin/sh\nsleep 2\n");
+    fs::permissions(fs::path(opener), fs::perms::owner_all);
+    PosixHost host;
+
+    host.OpenWithShell(JoinPath(folder_, "rapport.html"));
+
+    // Not running as our child, and not waiting as a zombie to be reaped by us.
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST_F(ShellOpenTest, FailsWhenThereIsNoOpener) {
