@@ -70,7 +70,9 @@ DecodedCharacter DecodeUtf8(std::string_view text, std::size_t pos) {
 
 void AppendUnitEscape(std::string& out, std::uint32_t unit) {
     out += "\\u";
-    out += HexText(unit, 4).View();
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += HexDigit(unit >> shift);
+    }
 }
 
 void AppendEscaped(std::string& out, std::uint32_t codePoint) {
