@@ -1,5 +1,5 @@
-// A machine for run tests: a recording console, folders the test chooses, a fixed clock, and a
-// shell whose openings are recorded instead of carried out.
+// A machine for run tests: a recording console, folders the test chooses, a fixed clock, a
+// shell whose openings are recorded instead of carried out, and the monitors the test seeds.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,8 @@
 
 #include "platform/Host.h"
 #include "support/FakeConsole.h"
+#include "support/FakeDisplayConfiguration.h"
+#include "support/FakeRegistry.h"
 
 namespace fjelmira::testing {
 
@@ -24,6 +26,9 @@ class FakeHost final : public platform::Host {
     std::vector<std::string> Opened;
     // When set, OpenWithShell records the path and then fails with this message.
     std::optional<std::string> OpenFailure;
+    // What discovery finds; both start empty, so a run finds no monitor.
+    FakeRegistry Registry;
+    FakeDisplayConfiguration Displays;
 
     platform::Console& Terminal() override { return Console; }
     std::string ExecutableFolder() override { return ExeFolder; }
@@ -36,6 +41,8 @@ class FakeHost final : public platform::Host {
             throw std::runtime_error(*OpenFailure);
         }
     }
+    fjelmira::Registry& SystemRegistry() override { return Registry; }
+    DisplayConfiguration& DisplayPaths() override { return Displays; }
 };
 
 }  // namespace fjelmira::testing
