@@ -16,6 +16,10 @@ struct ConnectionCase {
     const char* Expected;
 };
 
+void PrintTo(const ConnectionCase& c, std::ostream* os) {
+    *os << c.Technology;
+}
+
 class ConnectionTextTest : public ::testing::TestWithParam<ConnectionCase> {};
 
 TEST_P(ConnectionTextTest, NamesKnownTechnologiesAndNumbersTheRest) {
@@ -42,6 +46,10 @@ struct PathCase {
     const char* Path;
     std::optional<std::string> Expected;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << '"' << c.Path << '"';
+}
 
 class DevicePathTest : public ::testing::TestWithParam<PathCase> {};
 
@@ -120,6 +128,10 @@ struct FriendlyCase {
     const char* Name;
     std::optional<std::string> Expected;
 };
+
+void PrintTo(const FriendlyCase& c, std::ostream* os) {
+    *os << '"' << c.Name << '"';
+}
 
 class FriendlyNameTest : public ActiveTargetsTest,
                          public ::testing::WithParamInterface<FriendlyCase> {};

@@ -156,6 +156,10 @@ struct SkipCase {
     bool Listed;
 };
 
+void PrintTo(const SkipCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class SkipRuleTest : public MonitorEnumeratorTest,
                      public ::testing::WithParamInterface<SkipCase> {};
 
@@ -262,6 +266,10 @@ struct DescCase {
     std::optional<std::string> Expected;
 };
 
+void PrintTo(const DescCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class DeviceDescTest : public MonitorEnumeratorTest,
                        public ::testing::WithParamInterface<DescCase> {};
 
@@ -348,6 +356,10 @@ struct FailureCase {
     const char* Name;
     std::function<void(FakeRegistry&)> Break;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class WalkFailureTest : public MonitorEnumeratorTest,
                         public ::testing::WithParamInterface<FailureCase> {};
