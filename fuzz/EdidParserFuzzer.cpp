@@ -1,12 +1,13 @@
-// Feeds arbitrary bytes to the decoder and renders everything it returns, console report
-// included. Any crash, sanitizer
-// report or exception other than the short-input error is a finding.
+// Feeds arbitrary bytes to the decoder and renders everything it returns, console report and
+// JSON document included. Any crash, sanitizer report or exception other than the short-input
+// error is a finding.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
 #include "decoding/EdidDecodeError.h"
 #include "decoding/EdidParser.h"
+#include "frontend/JsonWriter.h"
 #include "frontend/Program.h"
 #include "platform/Console.h"
 
@@ -58,6 +59,24 @@ std::size_t RenderAll(const fjelmira::EdidInfo& info) {
     return size;
 }
 
+// The JSON document holds printable ASCII and its CR LF line breaks only, whatever the bytes.
+void CheckPureAscii(std::string_view json) {
+    for (const char c : json) {
+        if ((c < 0x20 || c > 0x7E) && c != '\r' && c != '\n') {
+            std::abort();
+        }
+    }
+}
+
+// The document of the record, and the input bytes themselves as one JSON text, so the
+// writer's UTF-8 reading meets every malformed sequence too.
+void WriteJson(const fjelmira::EdidInfo& info, std::span<const std::uint8_t> bytes) {
+    CheckPureAscii(fjelmira::Program::BuildJson({{.Device = std::nullopt, .Info = info}}));
+    fjelmira::JsonWriter writer;
+    writer.String(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    CheckPureAscii(writer.TakeOutput());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)sink;
         DiscardingConsole console;
         fjelmira::Program::PrintMonitor(console, nullptr, info, true);
+        WriteJson(info, bytes);
     } catch (const fjelmira::EdidDecodeError&) {
         if (size >= 128) {
             std::abort();  // only short input may be refused

@@ -9,6 +9,7 @@
 #include "decoding/EdidInfo.h"
 #include "discovery/MonitorDevice.h"
 #include "discovery/MonitorResult.h"
+#include "frontend/JsonWriter.h"
 #include "frontend/Options.h"
 #include "platform/Console.h"
 #include "platform/ConsoleColor.h"
@@ -60,6 +61,12 @@ class Program {
 
     // The whole document, without a final line break.
     static std::string BuildJson(const std::vector<MonitorResult>& results);
+    // The member key with an array of the texts, in list order.
+    static void WriteStringArray(JsonWriter& writer, std::string_view key,
+                                 const std::vector<std::string>& list);
+    // The member key with an array of {"name", "details"} objects, in list order.
+    static void WriteNamedDetailsArray(JsonWriter& writer, std::string_view key,
+                                       const std::vector<NamedDetails>& list);
 };
 
 }  // namespace fjelmira

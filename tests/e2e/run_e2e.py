@@ -12,7 +12,8 @@ Each case is one JSON file in tests/e2e/cases:
                                          read one after the other, or null for nothing
       "stderr": null,                    the same for standard error
       "banner": false,                   optional: standard output begins with the banner
-      "help":   false                    optional: standard output is the help text
+      "help":   false,                   optional: standard output is the help text
+      "json":   false                    optional: standard output is the JSON document
     }
 
 Every case runs in the folder of the fixtures, so a plain file name names a fixture;
@@ -20,6 +21,11 @@ Every case runs in the folder of the fixtures, so a plain file name names a fixt
 breaks. Under Wine the raw output is first checked for the console's own rules (no colour
 codes in redirected output, CR LF line breaks, the help text's inner LF) and then compared
 with CR LF read as LF.
+
+A JSON document is written with CR LF line breaks by the program itself, the same on every
+platform: its standard output must parse as JSON, be pure ASCII, break every line with CR LF
+and end without a line break, and is compared byte for byte with its expected text (LF there,
+CR LF in the comparison), so the native and the Wine output are the same bytes.
 """
 
 import argparse
@@ -57,7 +63,7 @@ LOGO_COLUMNS = 30
 
 
 REQUIRED_KEYS = {"about", "args", "exit", "stdout", "stderr"}
-OPTIONAL_KEYS = {"stdin", "banner", "help"}
+OPTIONAL_KEYS = {"stdin", "banner", "help", "json"}
 
 
 class CaseFailure(Exception):
@@ -194,6 +200,26 @@ def check_console_line_breaks(raw, stream, help_text):
     return raw.replace(b"\r\n", b"\n")
 
 
+def check_json_document(raw):
+    """The document's own rules; returns it with CR LF read as LF, like every expected text."""
+    problems = []
+    if any(byte > 0x7E or (byte < 0x20 and byte not in b"\r\n") for byte in raw):
+        problems.append("not pure printable ASCII")
+    if raw.count(b"\n") != raw.count(b"\r\n") or raw.count(b"\r") != raw.count(b"\r\n"):
+        problems.append("a line break that is not CR LF")
+    if raw.endswith(b"\n"):
+        problems.append("a line break after the closing bracket")
+    try:
+        document = json.loads(raw.decode("ascii", "replace"))
+        if not isinstance(document, list):
+            problems.append("the top value is not an array")
+    except ValueError as error:
+        problems.append("does not parse as JSON: %s" % error)
+    if problems:
+        raise CaseFailure("stdout: JSON document " + "; ".join(problems))
+    return raw.replace(b"\r\n", b"\n")
+
+
 def check_native_output(raw, stream):
     if b"\x1b" in raw:
         raise CaseFailure(stream + ": colour escape codes in redirected output")
@@ -291,7 +317,9 @@ class Suite:
         texts = {}
         for stream, raw, help_text in checks:
             try:
-                if self.runner.wine:
+                if stream == "stdout" and case.get("json"):
+                    texts[stream] = check_json_document(raw)
+                elif self.runner.wine:
                     texts[stream] = check_console_line_breaks(raw, stream, help_text)
                 else:
                     texts[stream] = check_native_output(raw, stream)

@@ -51,20 +51,11 @@ class RunFlowTest : public ::testing::Test {
     int Run(std::vector<std::string> args) { return Program::Main(args, host_); }
     const testing::FakeConsole& Console() const { return host_.Console; }
 
-    // The report writer and the JSON document come in their own time; the runs that need them
-    // wait for them.
+    // The report writer comes in its own time; the runs that need it wait for it.
     bool HtmlReportWorks() {
         try {
             HtmlReport::Write({}, folder_ / "prøve.html", true, host_);
             return platform::FileExists(folder_ / "prøve.html");
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-    static bool JsonWorks() {
-        try {
-            Program::BuildJson({});
-            return true;
         } catch (const std::exception&) {
             return false;
         }
@@ -237,9 +228,6 @@ TEST_F(RunFlowTest, ShellThatCannotOpenFailsWithOne) {
 }
 
 TEST_F(RunFlowTest, JsonDocumentAloneThenThePrompt) {
-    if (!JsonWorks()) {
-        GTEST_SKIP() << "the JSON document is not built yet";
-    }
     const std::vector<MonitorResult> results = {
         {.Device = std::nullopt, .Info = EdidParser::Parse(edid_)}};
     EXPECT_EQ(Run({"--json", "--pause", edidFile_}), 0);
@@ -247,8 +235,8 @@ TEST_F(RunFlowTest, JsonDocumentAloneThenThePrompt) {
 }
 
 TEST_F(RunFlowTest, JsonModeWritesTheReportSilently) {
-    if (!JsonWorks() || !HtmlReportWorks()) {
-        GTEST_SKIP() << "the JSON document or the HTML report writer is not built yet";
+    if (!HtmlReportWorks()) {
+        GTEST_SKIP() << "the HTML report writer is not built yet";
     }
     const std::string html = folder_ / "skjerm.html";
     EXPECT_EQ(Run({"--json", "--html", html, "--open", edidFile_}), 0);
