@@ -159,13 +159,10 @@ class Discovery:
                          self.expected_text("discovery-active.stdout"), b"")
 
     def check_json(self):
-        expected = self.expected / "discovery-all.json"
-        if not expected.exists():
-            return
-        code, out, err = self.wine([str(self.exe), "--json", "--all"], cwd=self.fixtures)
-        if code != 0:
-            self.problems.append("--json --all: exit code %d" % code)
-        self.compare("--json --all stdout", expected.read_bytes().replace(b"\n", b"\r\n"), out)
+        # The same monitors as one document: no banner, no status lines, the message as before.
+        self.run_program("--json --all", ["--json", "--all"], 0,
+                         self.expected_text("discovery-all.json"),
+                         self.expected_text("discovery-all.stderr"))
 
     # --- the run without arguments on a console ------------------------------------------------
 
