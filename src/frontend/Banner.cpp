@@ -1,9 +1,9 @@
 // The start banner: a fjord-side peak in ASCII with the maker's name and the product beside it.
 #include <array>
 
-#include "frontend/ProductInfo.h"
 #include "frontend/Program.h"
 #include "frontend/TextLayout.h"
+#include "htmlreport/ProductInfo.h"
 
 namespace fjelmira {
 

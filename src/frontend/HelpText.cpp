@@ -1,7 +1,7 @@
 #include <array>
 
-#include "frontend/ProductInfo.h"
 #include "frontend/Program.h"
+#include "htmlreport/ProductInfo.h"
 
 namespace fjelmira {
 

@@ -8,7 +8,6 @@
 
 #include "decoding/EdidParser.h"
 #include "frontend/Program.h"
-#include "htmlreport/HtmlReport.h"
 #include "platform/Files.h"
 #include "support/EdidBuilder.h"
 #include "support/FakeHost.h"
@@ -50,16 +49,6 @@ class RunFlowTest : public ::testing::Test {
 
     int Run(std::vector<std::string> args) { return Program::Main(args, host_); }
     const testing::FakeConsole& Console() const { return host_.Console; }
-
-    // The report writer comes in its own time; the runs that need it wait for it.
-    bool HtmlReportWorks() {
-        try {
-            HtmlReport::Write({}, folder_ / "prøve.html", true, host_);
-            return platform::FileExists(folder_ / "prøve.html");
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
 
     TempFolder folder_;
     FakeHost host_;
@@ -190,9 +179,6 @@ TEST_F(RunFlowTest, ReportThatCannotBeWrittenFailsAfterTheConsoleReport) {
 }
 
 TEST_F(RunFlowTest, ReportIsWrittenNamedAndOpened) {
-    if (!HtmlReportWorks()) {
-        GTEST_SKIP() << "the HTML report writer is not built yet";
-    }
     const std::string html = folder_ / "rapporter/skjerm.html";
     EXPECT_EQ(Run({"--no-logo", "--html", html, "--open", edidFile_}), 0);
     const std::string full = platform::FullPath(html);
@@ -206,9 +192,6 @@ TEST_F(RunFlowTest, ReportIsWrittenNamedAndOpened) {
 }
 
 TEST_F(RunFlowTest, ReportWithNoOpenGoesToTheDefaultPathUnopened) {
-    if (!HtmlReportWorks()) {
-        GTEST_SKIP() << "the HTML report writer is not built yet";
-    }
     EXPECT_EQ(Run({"--no-logo", "--report", "--no-open", edidFile_}), 0);
     const std::string expected = folder_ / "EDID-rapport-2024-03-05-0907.html";
     EXPECT_TRUE(platform::FileExists(expected));
@@ -218,9 +201,6 @@ TEST_F(RunFlowTest, ReportWithNoOpenGoesToTheDefaultPathUnopened) {
 }
 
 TEST_F(RunFlowTest, ShellThatCannotOpenFailsWithOne) {
-    if (!HtmlReportWorks()) {
-        GTEST_SKIP() << "the HTML report writer is not built yet";
-    }
     host_.OpenFailure = "Ingen tilknytning";
     EXPECT_EQ(Run({"--no-logo", "--report", edidFile_}), 1);
     EXPECT_EQ(Console().ErrorLines, std::vector<std::string>{"Feil: Ingen tilknytning"});
@@ -235,9 +215,6 @@ TEST_F(RunFlowTest, JsonDocumentAloneThenThePrompt) {
 }
 
 TEST_F(RunFlowTest, JsonModeWritesTheReportSilently) {
-    if (!HtmlReportWorks()) {
-        GTEST_SKIP() << "the HTML report writer is not built yet";
-    }
     const std::string html = folder_ / "skjerm.html";
     EXPECT_EQ(Run({"--json", "--html", html, "--open", edidFile_}), 0);
     EXPECT_EQ(Console().Out().find("HTML-rapport"), std::string::npos);

@@ -1,5 +1,6 @@
-// A machine for run tests: a recording console, folders the test chooses, a fixed clock, a
-// shell whose openings are recorded instead of carried out, and the monitors the test seeds.
+// A machine for run tests: a recording console, folders the test chooses, a clock the test
+// sets, a shell whose openings are recorded instead of carried out, and the monitors the test
+// seeds.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,8 @@ class FakeHost final : public platform::Host {
     std::string Temp = ".";
     platform::LocalTime Clock{
         .Year = 2024, .Month = 3, .Day = 5, .Hour = 9, .Minute = 7, .Second = 42};
+    // Times that later reads of the clock give, one per read; after the last, Clock stays.
+    std::vector<platform::LocalTime> LaterClocks;
     std::string Computer = "TESTMASKIN";
     // Every path handed to OpenWithShell, in order.
     std::vector<std::string> Opened;
@@ -33,7 +36,14 @@ class FakeHost final : public platform::Host {
     platform::Console& Terminal() override { return Console; }
     std::string ExecutableFolder() override { return ExeFolder; }
     std::string TempFolder() override { return Temp; }
-    platform::LocalTime Now() override { return Clock; }
+    platform::LocalTime Now() override {
+        const platform::LocalTime now = Clock;
+        if (!LaterClocks.empty()) {
+            Clock = LaterClocks.front();
+            LaterClocks.erase(LaterClocks.begin());
+        }
+        return now;
+    }
     std::string ComputerName() override { return Computer; }
     void OpenWithShell(const std::string& path) override {
         Opened.push_back(path);
