@@ -10,8 +10,6 @@ new wineserver session: so one server stays up from the first run to the last.
     run_discovery.py --exe Torvelund-EDID.exe --make-fixtures make_fixtures.exe \\
         --work <scratch folder> --prefix <Wine prefix> --expected <folder> --runner wine
     run_discovery.py ... --double-click     the run without arguments on a real console (tmux)
-
-The double-click run exits with 77 (skipped) while the program has no HTML report.
 """
 
 import argparse
@@ -26,11 +24,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from run_e2e import (CaseFailure, Runner, check_console_line_breaks,  # noqa: E402
                      filter_wine_noise, text_diff)
 
-SKIPPED = 77
 DISPLAY_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Enum\\DISPLAY"
 ACTIVE_PARAMETERS = DISPLAY_KEY + "\\Default_Monitor\\0000&0000\\Device Parameters"
 PNP_DESC = "@monitor.inf,%pnpmonitor.devicedesc%;Generic PnP Monitor"
-HTML_MISSING = "HTML-rapporten finnes ikke"
 PROMPT = " Trykk en tast for å lukke ..."
 
 # The monitors that are not connected: (model, instance, EDID, DeviceDesc). An EDID is a
@@ -192,10 +188,8 @@ class Discovery:
         subprocess.run(tmux + ["new-session", "-d", "-s", "edid", "-x", "220", "-y", "80", command],
                        check=True, timeout=30)
         try:
-            pane = self.wait_for_pane(tmux, lambda text: PROMPT in text or HTML_MISSING in text
-                                      or exit_file.exists(), 90)
-            if HTML_MISSING in pane:
-                return SKIPPED
+            pane = self.wait_for_pane(tmux, lambda text: PROMPT in text or exit_file.exists(),
+                                      90)
             reports = sorted(app.glob("EDID-rapport-*.html"))
             self.check_pane(pane, reports)
             if exit_file.exists():
@@ -210,7 +204,6 @@ class Discovery:
             self.check_opened(opened, reports)
         finally:
             subprocess.run(tmux + ["kill-server"], timeout=30, check=False)
-        return 0
 
     @staticmethod
     def wait_for_pane(tmux, done, seconds):
@@ -245,6 +238,10 @@ class Discovery:
         written = " HTML-rapport skrevet: " + self.runner.host_path(reports[0])
         if written not in lines:
             self.problems.append("no line %r:\n%s" % (written, pane))
+        # The report of the connected monitor, not an empty page.
+        page = reports[0].read_text(encoding="utf-8")
+        if "DISPLAY\\Default_Monitor\\0000&amp;0000" not in page:
+            self.problems.append("the report does not name the connected monitor")
         shown = [line for line in lines if line]
         if not shown or shown[-1] != PROMPT:
             self.problems.append("the last line is not the prompt:\n" + pane)
@@ -274,9 +271,7 @@ def main():
     try:
         test.prepare()
         if options.double_click:
-            if test.check_double_click() == SKIPPED:
-                print("skipped: the program has no HTML report yet")
-                return SKIPPED
+            test.check_double_click()
         else:
             test.check_all_monitors()
             test.check_connected_only()
