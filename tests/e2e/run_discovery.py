@@ -13,7 +13,6 @@ new wineserver session: so one server stays up from the first run to the last.
 """
 
 import argparse
-import os
 import shutil
 import subprocess
 import sys
@@ -38,7 +37,8 @@ SEEDED = [
     ("TVK2417", "1&1a2b3c4d&0&UID256", "named.bin", (PNP_DESC, "REG_SZ")),
     ("TVK2417", "1&1a2b3c4d&0&UID257", "named.bin", (PNP_DESC, "REG_SZ")),
     ("XYZ0100", "4&1", "badsum.bin", ("Generic PnP Monitor\\0Annen", "REG_MULTI_SZ")),
-    ("XYZ0150", "2&0", "badsum.bin", ("@monitor.inf,%x%;Skjerm på kontoret", "REG_SZ")),
+    # Before Default_Monitor in the registry's order, after it in the report.
+    ("ACR0150", "2&0", "badsum.bin", ("@monitor.inf,%x%;Skjerm på kontoret", "REG_SZ")),
     ("XYZ0200", "6&a:b*c?d", "short.bin", (PNP_DESC, "REG_SZ")),            # fails to decode
 ]
 # The raw files --out-dir writes: the decoded monitors only, each under its file-safe name.
@@ -47,7 +47,7 @@ RAW_FILES = {
     "DISPLAY_TVK2417_1_1a2b3c4d_0_UID256.bin": "named.bin",
     "DISPLAY_TVK2417_1_1a2b3c4d_0_UID257.bin": "named.bin",
     "DISPLAY_XYZ0100_4_1.bin": "badsum.bin",
-    "DISPLAY_XYZ0150_2_0.bin": "badsum.bin",
+    "DISPLAY_ACR0150_2_0.bin": "badsum.bin",
 }
 ACTIVE_EDID = "badsum.bin"
 
@@ -80,9 +80,13 @@ class Discovery:
         return (self.fixtures / fixture).read_bytes().hex().upper()
 
     def seed(self):
-        for model, _instance, _edid, _desc in SEEDED:
-            # Left from an earlier run in this prefix; a missing key is no failure.
-            self.wine(["reg", "delete", DISPLAY_KEY + "\\" + model, "/f"])
+        # The prefix is this test's own: every monitor but Wine's is left from an earlier run.
+        _code, listing, _err = self.wine(["reg", "query", DISPLAY_KEY])
+        for line in listing.decode("utf-8", "replace").splitlines():
+            model = line.strip().rpartition("\\")[2]
+            if line.strip().upper().startswith("HKEY_LOCAL_MACHINE\\") and \
+                    model.lower() not in ("display", "default_monitor"):
+                self.reg("delete", DISPLAY_KEY + "\\" + model, "/f")
         for model, instance, edid, (desc, desc_kind) in SEEDED:
             key = DISPLAY_KEY + "\\" + model + "\\" + instance
             self.reg("add", key, "/v", "DeviceDesc", "/t", desc_kind, "/d", desc, "/f")
