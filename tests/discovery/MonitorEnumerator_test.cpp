@@ -152,7 +152,7 @@ TEST_F(MonitorEnumeratorTest, NothingConnectedOpensNoInstanceKey) {
 
 struct SkipCase {
     const char* Name;
-    std::function<void(MonitorEnumeratorTest&, FakeRegistry&)> Break;
+    std::function<void(FakeRegistry&)> Break;
     bool Listed;
 };
 
@@ -166,7 +166,7 @@ class SkipRuleTest : public MonitorEnumeratorTest,
 TEST_P(SkipRuleTest, ConnectedMonitorIsListedOnlyWithAnEdidOfBytes) {
     AddMonitor("TVK2417", "1&1111");
     AddActivePath(PathOf("TVK2417", "1&1111"), R"(\\.\DISPLAY1)");
-    GetParam().Break(*this, registry_);
+    GetParam().Break(registry_);
 
     for (const bool all : {false, true}) {
         registry_.Log.clear();
@@ -183,43 +183,41 @@ void SetEdid(FakeRegistry& registry, RegistryValue value) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkipRuleTest,
     ::testing::Values(
-        SkipCase{.Name = "EdidOfBytes", .Break = [](auto&, auto&) {}, .Listed = true},
+        SkipCase{.Name = "EdidOfBytes", .Break = [](FakeRegistry&) {}, .Listed = true},
         SkipCase{.Name = "EdidOfOneByte",
-                 .Break = [](auto&, FakeRegistry& r) { SetEdid(r, Bytes{0x00}); },
+                 .Break = [](FakeRegistry& r) { SetEdid(r, Bytes{0x00}); },
                  .Listed = true},
         SkipCase{.Name = "EdidOfZeroBytes",
-                 .Break = [](auto&, FakeRegistry& r) { SetEdid(r, Bytes{}); },
+                 .Break = [](FakeRegistry& r) { SetEdid(r, Bytes{}); },
                  .Listed = false},
         SkipCase{.Name = "EdidStoredAsText",
-                 .Break = [](auto&, FakeRegistry& r) { SetEdid(r, std::string("00FFFFFF")); },
+                 .Break = [](FakeRegistry& r) { SetEdid(r, std::string("00FFFFFF")); },
                  .Listed = false},
         SkipCase{.Name = "EdidOfAnotherKind",
-                 .Break = [](auto&, FakeRegistry& r) { SetEdid(r, std::monostate{}); },
+                 .Break = [](FakeRegistry& r) { SetEdid(r, std::monostate{}); },
                  .Listed = false},
         SkipCase{.Name = "EdidMissing",
                  .Break =
-                     [](auto&, FakeRegistry& r) {
+                     [](FakeRegistry& r) {
                          r.KeyAt(kRoot + R"(\TVK2417\1&1111\Device Parameters)").Values.clear();
                      },
                  .Listed = false},
         SkipCase{.Name = "ParametersKeyUnopenable",
                  .Break =
-                     [](auto&, FakeRegistry& r) {
+                     [](FakeRegistry& r) {
                          r.KeyAt(kRoot + R"(\TVK2417\1&1111\Device Parameters)").Unopenable = true;
                      },
                  .Listed = false},
-        SkipCase{.Name = "InstanceKeyUnopenable",
-                 .Break =
-                     [](auto&, FakeRegistry& r) {
-                         r.KeyAt(kRoot + R"(\TVK2417\1&1111)").Unopenable = true;
-                     },
-                 .Listed = false},
+        SkipCase{
+            .Name = "InstanceKeyUnopenable",
+            .Break =
+                [](FakeRegistry& r) { r.KeyAt(kRoot + R"(\TVK2417\1&1111)").Unopenable = true; },
+            .Listed = false},
         SkipCase{.Name = "ModelKeyUnopenable",
-                 .Break = [](auto&,
-                             FakeRegistry& r) { r.KeyAt(kRoot + R"(\TVK2417)").Unopenable = true; },
+                 .Break = [](FakeRegistry& r) { r.KeyAt(kRoot + R"(\TVK2417)").Unopenable = true; },
                  .Listed = false},
         SkipCase{.Name = "RootKeyUnopenable",
-                 .Break = [](auto&, FakeRegistry& r) { r.KeyAt(kRoot).Unopenable = true; },
+                 .Break = [](FakeRegistry& r) { r.KeyAt(kRoot).Unopenable = true; },
                  .Listed = false}),
     [](const auto& param) { return std::string(param.param.Name); });
 
@@ -308,21 +306,22 @@ TEST_F(MonitorEnumeratorTest, MissingDeviceDescLeavesTheDescriptionAbsent) {
 TEST_F(MonitorEnumeratorTest, ConnectedFirstThenGdiNameInUtf16OrderThenWalkOrder) {
     // Walk order: M0 ... M7. Expected: connected ones by GDI name (an empty name first, one
     // without a name last), then the others in walk order.
-    const std::vector<std::pair<std::string, std::optional<std::string>>> monitors = {
-        {"M0", std::nullopt},        // not connected
-        {"M1", R"(\\.\DISPLAY2)"},   //
-        {"M2", std::nullopt},        // not connected
-        {"M3", "GDI-NONE"},          // connected, its source name cannot be read
-        {"M4", R"(\\.\DISPLAY10)"},  //
-        {"M5", ""},                  // connected, the name is empty
-        {"M6", "\xEF\xBD\x9E"},      // U+FF5E: after a surrogate pair in UTF-16
-        {"M7", "\xF0\x9F\x98\x80"},  // U+1F600: a pair, D83D DE00
+    struct Seen {
+        const char* Model;
+        bool Connected;
+        std::optional<std::string> GdiName;  // none: the source name cannot be read
     };
-    for (const auto& [model, gdi] : monitors) {
-        AddMonitor(model, "1");
-        if (gdi) {
-            AddActivePath(PathOf(model, "1"),
-                          *gdi == "GDI-NONE" ? std::nullopt : std::optional<std::string>(*gdi));
+    const std::vector<Seen> monitors = {
+        {"M0", false, std::nullopt},      {"M1", true, R"(\\.\DISPLAY2)"},
+        {"M2", false, std::nullopt},      {"M3", true, std::nullopt},
+        {"M4", true, R"(\\.\DISPLAY10)"}, {"M5", true, ""},
+        {"M6", true, "\xEF\xBD\x9E"},      // U+FF5E: after a surrogate pair in UTF-16
+        {"M7", true, "\xF0\x9F\x98\x80"},  // U+1F600: the pair D83D DE00
+    };
+    for (const Seen& monitor : monitors) {
+        AddMonitor(monitor.Model, "1");
+        if (monitor.Connected) {
+            AddActivePath(PathOf(monitor.Model, "1"), monitor.GdiName);
         }
     }
 
