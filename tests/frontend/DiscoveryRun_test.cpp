@@ -41,10 +41,13 @@ class DiscoveryRunTest : public ::testing::Test {
     }
     int Run(std::vector<std::string> args) { return Program::Main(args, host_); }
 
+    // The names of the files in a folder, sorted; paths cross as UTF-8 both ways.
     static std::vector<std::string> FileNames(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(platform::ToPath(folder))) {
-            names.push_back(platform::FromPath(entry.path().filename()));
+        const std::filesystem::path path(std::u8string(folder.begin(), folder.end()));
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            const std::u8string name = entry.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());
         }
         std::sort(names.begin(), names.end());
         return names;
