@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs everything the build and the tests need on a fresh Debian 12 or Ubuntu machine:
 # the native tool chain and GoogleTest, the MinGW-w64 cross compiler and Wine for the Windows
-# program, clang with libFuzzer, Google Benchmark, and Chromium for the HTML report's test.
-# Safe to run again: when every package is already there it changes nothing and needs no
-# network.
+# program (with tmux, a real console for it), clang with libFuzzer, Google Benchmark, and
+# Chromium for the HTML report's test. Safe to run again: when every package is already there
+# it changes nothing and needs no network.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ python3
     libgtest-dev libgmock-dev googletest        # googletest: the sources in /usr/src/googletest
     g++-mingw-w64-x86-64-posix wine wine64
+    tmux                                        # a real console for the run without arguments
     clang libbenchmark-dev
     chromium                                    # loads the HTML report in the browser test
 )

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "discovery/DisplayConfiguration.h"
+#include "discovery/Registry.h"
 #include "platform/Console.h"
 
 namespace fjelmira::platform {
@@ -31,6 +33,10 @@ class Host {
 
     // Opens path with the program the shell associates with it; throws on failure.
     virtual void OpenWithShell(const std::string& path) = 0;
+
+    // Where discovery finds the monitors: the registry, and the active display paths.
+    virtual Registry& SystemRegistry() = 0;
+    virtual DisplayConfiguration& DisplayPaths() = 0;
 };
 
 }  // namespace fjelmira::platform

@@ -10,6 +10,11 @@ struct FileSafeCase {
     const char* Expected;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const FileSafeCase& c, std::ostream* os) {
+    *os << c.InstanceId;
+}
+
 class FileSafeNameTest : public ::testing::TestWithParam<FileSafeCase> {};
 
 TEST_P(FileSafeNameTest, SplitsAtSeparatorsAndDropsEmptyParts) {

@@ -368,6 +368,8 @@ class NamelessHost final : public platform::Host {
     platform::LocalTime Now() override { return host_.Now(); }
     std::string ComputerName() override { throw std::runtime_error("ingen maskinnavn"); }
     void OpenWithShell(const std::string& /*path*/) override {}
+    Registry& SystemRegistry() override { return host_.SystemRegistry(); }
+    DisplayConfiguration& DisplayPaths() override { return host_.DisplayPaths(); }
 
   private:
     FakeHost host_;

@@ -1,5 +1,6 @@
 // A machine for run tests: a recording console, folders the test chooses, a clock the test
-// sets, and a shell whose openings are recorded instead of carried out.
+// sets, a shell whose openings are recorded instead of carried out, and the monitors the test
+// seeds.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,8 @@
 
 #include "platform/Host.h"
 #include "support/FakeConsole.h"
+#include "support/FakeDisplayConfiguration.h"
+#include "support/FakeRegistry.h"
 
 namespace fjelmira::testing {
 
@@ -26,6 +29,9 @@ class FakeHost final : public platform::Host {
     std::vector<std::string> Opened;
     // When set, OpenWithShell records the path and then fails with this message.
     std::optional<std::string> OpenFailure;
+    // What discovery finds; both start empty, so a run finds no monitor.
+    FakeRegistry Registry;
+    FakeDisplayConfiguration Displays;
 
     platform::Console& Terminal() override { return Console; }
     std::string ExecutableFolder() override { return ExeFolder; }
@@ -45,6 +51,8 @@ class FakeHost final : public platform::Host {
             throw std::runtime_error(*OpenFailure);
         }
     }
+    fjelmira::Registry& SystemRegistry() override { return Registry; }
+    DisplayConfiguration& DisplayPaths() override { return Displays; }
 };
 
 }  // namespace fjelmira::testing

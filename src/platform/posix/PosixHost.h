@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/Host.h"
+#include "platform/posix/NoDisplayConfiguration.h"
+#include "platform/posix/NoRegistry.h"
 #include "platform/posix/PosixConsole.h"
 
 namespace fjelmira::platform {
@@ -14,9 +16,13 @@ class PosixHost final : public Host {
     LocalTime Now() override;
     std::string ComputerName() override;
     void OpenWithShell(const std::string& path) override;
+    Registry& SystemRegistry() override { return registry_; }
+    DisplayConfiguration& DisplayPaths() override { return display_; }
 
   private:
     PosixConsole console_;
+    NoRegistry registry_;
+    NoDisplayConfiguration display_;
 };
 
 }  // namespace fjelmira::platform

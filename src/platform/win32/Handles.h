@@ -1,4 +1,4 @@
-// The Windows resources the program owns: kernel handles and registry keys.
+// The Windows resources the program owns: kernel handles, registry keys and loaded libraries.
 #pragma once
 
 #include <windows.h>
@@ -24,7 +24,15 @@ struct RegistryKeyTraits {
     static void Close(Value value) noexcept { RegCloseKey(value); }
 };
 
+struct ModuleTraits {
+    using Value = HMODULE;
+    static Value None() noexcept { return nullptr; }
+    static bool IsOwned(Value value) noexcept { return value != nullptr; }
+    static void Close(Value value) noexcept { FreeLibrary(value); }
+};
+
 using UniqueHandle = UniqueAny<HandleTraits>;
 using UniqueHkey = UniqueAny<RegistryKeyTraits>;
+using UniqueModule = UniqueAny<ModuleTraits>;
 
 }  // namespace fjelmira::platform
