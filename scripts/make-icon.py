@@ -3,8 +3,8 @@
 
 The motif: two snow-capped mountains under a dusk sky with a pale moon, on a rounded tile.
 Every size is drawn from the same shapes (not scaled from one bitmap), with 4x4 supersampling
-for smooth edges. The small sizes are stored as 32-bit bitmaps, 256 px as PNG, as Windows
-expects. The output is deterministic: running the script again gives the same bytes.
+for smooth edges. The small sizes are stored as 32-bit bitmaps, 48 px and up as PNG, which
+Windows reads since Vista and which keeps the static executable small. The output is deterministic: running the script again gives the same bytes.
 
 Usage: make-icon.py [output.ico] [--preview preview.png] [--check]
 """
@@ -15,6 +15,7 @@ import sys
 import zlib
 
 SIZES = (16, 24, 32, 48, 64, 256)
+PNG_FROM = 48  # the smallest size stored as PNG
 SUPERSAMPLE = 4
 
 SKY_TOP = (16, 34, 66)
@@ -178,7 +179,7 @@ def main():
     images = []
     for size in SIZES:
         rows = render(size)
-        images.append((size, png_bytes(rows) if size >= 256 else bitmap_bytes(rows)))
+        images.append((size, png_bytes(rows) if size >= PNG_FROM else bitmap_bytes(rows)))
         if options.preview and size == 256:
             with open(options.preview, "wb") as preview:
                 preview.write(png_bytes(rows))
