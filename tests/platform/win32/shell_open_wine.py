@@ -33,15 +33,10 @@ class Failure(Exception):
 class Wine:
     def __init__(self, wine):
         self.wine = wine
+        # The environment of the build's Wine tests (cmake/Wine.cmake), taken as it is.
         self.env = dict(os.environ)
-        self.env.setdefault("WINEARCH", "win64")
-        self.env.setdefault("WINEDEBUG", "-all")
-        self.env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d")
-        self.env.pop("DISPLAY", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env["LC_ALL"] = "C.UTF-8"
-        if "WINEPREFIX" not in self.env:
-            raise Failure("WINEPREFIX is not set")
+        if not self.env.get("WINEPREFIX"):
+            raise Failure("WINEPREFIX is not set: run it through ctest")
         self.server = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
         self.server_process = None
 
