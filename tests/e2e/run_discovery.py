@@ -86,7 +86,8 @@ class Discovery:
             return None
         for line in out.decode("utf-8", "replace").splitlines():
             match = re.search(r"\s(REG_\w+)(?:\s+(.*))?$", line)
-            if match:
+            # Wine's reg shows a default that is not set this way.
+            if match and match.group(2) != "(value not set)":
                 return match.group(1), match.group(2) or ""
         return None
 
