@@ -75,8 +75,13 @@ def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
+# How Wine's reg shows a default value that is not set.
+NOT_SET = "(value not set)"
+
+
 def default_value(wine, scratch, key):
-    """The key's default text, or None when the key does not exist."""
+    """The key's default text, NOT_SET when it has none, or None when the key does not
+    exist."""
     code, out = wine.reg(scratch, "query", key, "/ve")
     if code != 0:
         return None
@@ -198,6 +203,8 @@ def main():
     finally:
         if saved_html is None:
             wine.reg(work, "delete", HTML_KEY, "/f")
+        elif saved_html == NOT_SET:
+            wine.reg(work, "delete", HTML_KEY, "/ve", "/f")
         else:
             wine.reg(work, "add", HTML_KEY, "/ve", "/d", saved_html, "/f")
         if saved_browser is None:
