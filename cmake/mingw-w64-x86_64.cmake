@@ -11,5 +11,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Without -static the exe needs libwinpthread-1.dll and dies silently under Wine.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Wine runs the tests only; the program builds without it.
 find_program(WINE_EXECUTABLE NAMES wine wine64)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_EXECUTABLE})
+if(WINE_EXECUTABLE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_EXECUTABLE})
+endif()

@@ -8,8 +8,9 @@ output of two builds can be compared byte for byte.
 record: for each file in SAMPLES, runs `--no-logo --path FILE`, `--no-logo --raw --path FILE`
 and `--json --path FILE`, natively (build/native/Torvelund-EDID unless --native names another
 executable) and under Wine (build/windows/Torvelund-EDID.exe unless --windows names another).
-Under Wine it uses the environment of the windows test preset with the prefix `wineprefix`
-beside the executable, created on first use. Each run leaves three files in OUT/<platform>:
+Under Wine it starts Wine as that build's tests do: with the settings its configure step wrote
+to wine-environment.txt (from cmake/Wine.cmake) and the build's prefix, made by
+scripts/wine-prefix.sh when the tests have not made it yet. Each run leaves three files in OUT/<platform>:
 NAME.<kind>.stdout, NAME.<kind>.stderr (Wine's own noise filtered out) and NAME.<kind>.exit.
 A JSON run that fails because the build has no JSON document yet is left out, and said so.
 
@@ -19,7 +20,9 @@ there is any, 0 when they are identical.
 
 import argparse
 import difflib
+import os
 import shutil
+import subprocess
 import sys
 from pathlib import Path
 
@@ -38,17 +41,37 @@ KINDS = {
 JSON_PLACEHOLDER = "JSON-utdata finnes ikke".encode("utf-8")
 
 
+def wine_environment(build):
+    """The environment of the build's Wine tests: this one's, changed as wine-environment.txt
+    says (NAME=set:VALUE or NAME=unset:, one a line, the form of CTest's
+    ENVIRONMENT_MODIFICATION)."""
+    settings = Path(build) / "wine-environment.txt"
+    if not settings.is_file():
+        sys.exit(f"compare-samples: no {settings}; configure the windows build with Wine "
+                 "installed first")
+    env = dict(os.environ)
+    for line in settings.read_text(encoding="utf-8").splitlines():
+        name, _, change = line.partition("=")
+        action, _, value = change.partition(":")
+        if action == "set":
+            env[name] = value
+        elif action == "unset":
+            env.pop(name, None)
+        elif line.strip():
+            sys.exit(f"compare-samples: cannot read {settings}: {line}")
+    return env
+
+
 def make_runner(exe, wine):
-    """A runner of the end-to-end tests: natively, or through Wine with the environment of the
-    windows test preset and the prefix `wineprefix` beside the executable."""
+    """A runner of the end-to-end tests: natively, or through Wine as the build's tests run."""
     if not wine:
         return Runner(None)
     wine_exe = shutil.which("wine")
     if wine_exe is None:
         sys.exit("compare-samples: no wine on the PATH (scripts/setup-debian.sh installs it)")
-    runner = Runner(wine_exe)
-    runner.env["WINEPREFIX"] = str(Path(exe).resolve().parent / "wineprefix")
-    return runner
+    env = wine_environment(Path(exe).resolve().parent)
+    subprocess.run([str(REPO / "scripts" / "wine-prefix.sh")], env=env, check=True)
+    return Runner(wine_exe, env)
 
 
 def record(out, samples, platform, exe):
@@ -66,7 +89,7 @@ def record(out, samples, platform, exe):
     target.mkdir(parents=True)
 
     runner = make_runner(exe, wine=platform == "windows")
-    runner.start(scratch)
+    runner.start()
     skipped_json = 0
     try:
         for sample in files:

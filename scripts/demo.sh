@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-debian.sh
-cmake --preset native >/dev/null
+cmake --preset native -DFJELMIRA_TESTS=ON >/dev/null
 cmake --build --preset native --target Torvelund-EDID make_fixtures
 build/native/tests/make_fixtures build/native/demo
 echo

@@ -14,7 +14,7 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$jobs" --target Torvelund-EDID >/dev/null
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs" --target Torvelund-EDID >/dev/null
-cmake --preset native >/dev/null
+cmake --preset native -DFJELMIRA_TESTS=ON >/dev/null
 cmake --build --preset native -j"$jobs" --target make_fixtures >/dev/null
 
 work=build/release/measure

@@ -46,7 +46,9 @@ test_preset() {
 
 step setup scripts/setup-debian.sh
 for preset in native sanitize windows; do
-    step "$preset: configure" cmake --preset "$preset"
+    # The tests asked for by name, so that a missing GoogleTest, Python or Wine fails here
+    # instead of leaving them out.
+    step "$preset: configure" cmake --preset "$preset" -DFJELMIRA_TESTS=ON -DFJELMIRA_WERROR=ON
     step "$preset: build" cmake --build --preset "$preset"
     step "$preset: test" test_preset "$preset"
 done

@@ -1,18 +1,13 @@
 #!/bin/sh
 # Creates the Wine prefix that the Windows build's tests run in, once; later calls return at once.
-# WINEPREFIX must name a folder (the test presets put it inside the build folder), so that a
-# developer's own ~/.wine is never touched.
+# Run it with the environment of those tests (cmake/Wine.cmake): it names the prefix, inside the
+# build folder, so that a developer's own ~/.wine is never touched, and says how Wine starts.
 set -eu
 
 if [ -z "${WINEPREFIX:-}" ]; then
-    echo "wine-prefix.sh: WINEPREFIX is not set" >&2
+    echo "wine-prefix.sh: WINEPREFIX is not set; run it through ctest (cmake/Wine.cmake)" >&2
     exit 2
 fi
-export WINEARCH="${WINEARCH:-win64}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-# No Mono and no Gecko installers (they would ask for downloads), no menu entries.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=d}"
-unset DISPLAY WAYLAND_DISPLAY
 
 ready="$WINEPREFIX/.fjelmira-ready"
 if [ -f "$ready" ]; then

@@ -66,4 +66,21 @@ inline std::string Join(const std::vector<std::string>& items, std::string_view 
     return joined;
 }
 
+// The plain decimal digits of a value, with zeros in front up to width digits: (7, 2) is "07".
+inline std::string ZeroPadded(int value, std::size_t width) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) {
+        text.insert(0, width - text.size(), '0');
+    }
+    return text;
+}
+
+// The words the reports show for a flag and for a check.
+inline std::string YesNo(bool value) {
+    return value ? "ja" : "nei";
+}
+inline std::string OkOrFail(bool ok) {
+    return ok ? "OK" : "FEIL";
+}
+
 }  // namespace fjelmira

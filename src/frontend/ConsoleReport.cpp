@@ -61,9 +61,8 @@ std::string VersionText(const EdidInfo& info) {
 }
 
 void PrintValidity(platform::Console& console, const EdidInfo& info) {
-    const auto okOrFail = [](bool ok) { return ok ? "OK" : "FEIL"; };
-    const std::string text = std::string("header ") + okOrFail(info.HeaderOk) + ", sjekksum " +
-                             okOrFail(info.ChecksumOk);
+    const std::string text =
+        "header " + OkOrFail(info.HeaderOk) + ", sjekksum " + OkOrFail(info.ChecksumOk);
     PrintColoredField(console, "Gyldig", text,
                       info.HeaderOk && info.ChecksumOk ? ConsoleColor::Green : ConsoleColor::Red);
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <span>
 
+#include "decoding/TextPieces.h"
 #include "frontend/Program.h"
 #include "platform/Files.h"
 
@@ -12,18 +13,11 @@ namespace fjelmira {
 
 namespace {
 
-std::string Digits(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width) {
-        text.insert(0, width - text.size(), '0');
-    }
-    return text;
-}
-
 // "EDID-rapport-2024-03-05-0907.html"
 std::string DatedReportName(const platform::LocalTime& now) {
-    return "EDID-rapport-" + Digits(now.Year, 4) + "-" + Digits(now.Month, 2) + "-" +
-           Digits(now.Day, 2) + "-" + Digits(now.Hour, 2) + Digits(now.Minute, 2) + ".html";
+    return "EDID-rapport-" + ZeroPadded(now.Year, 4) + "-" + ZeroPadded(now.Month, 2) + "-" +
+           ZeroPadded(now.Day, 2) + "-" + ZeroPadded(now.Hour, 2) + ZeroPadded(now.Minute, 2) +
+           ".html";
 }
 
 bool CanWriteIn(const std::string& folder) {

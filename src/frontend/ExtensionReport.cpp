@@ -11,14 +11,6 @@ namespace fjelmira {
 
 namespace {
 
-std::string YesNo(bool value) {
-    return value ? "ja" : "nei";
-}
-
-std::string OkOrFail(bool ok) {
-    return ok ? "OK" : "FEIL";
-}
-
 void PrintItem(platform::Console& console, std::string_view item) {
     console.WriteLine("     - " + std::string(item));
 }

@@ -7,6 +7,7 @@
 
 #include "decoding/EdidParser.h"
 #include "decoding/Formatting.h"
+#include "decoding/TextPieces.h"
 #include "discovery/DisplayName.h"
 #include "htmlreport/HtmlReport.h"
 #include "htmlreport/PageParts.h"
@@ -62,7 +63,7 @@ std::string ModeRow(const DisplayMode& mode) {
            std::to_string(mode.Width) + "x" + std::to_string(mode.Height) +
            "</td><td class=\"num\">" + Formatting::Number(mode.RefreshHz, 3) + " Hz</td><td>" +
            (mode.Interlaced ? "interlaced" : "progressiv") + "</td><td>" +
-           HtmlReport::Escape(Joined(mode.Sources, ", ")) + std::string(preferredBadge) +
+           HtmlReport::Escape(Join(mode.Sources, ", ")) + std::string(preferredBadge) +
            "</td></tr>";
 }
 
@@ -127,22 +128,11 @@ void AddExtensions(std::string& page, const std::vector<Extension>& extensions) 
 
 void AddRawHex(std::string& page, const std::vector<std::uint8_t>& raw) {
     HtmlReport::AddLine(page, "<details><summary>Rå EDID (hex)</summary><pre>");
-    HtmlReport::AddLine(page, HtmlReport::Escape(Joined(EdidParser::HexDump(raw), "\r\n")));
+    HtmlReport::AddLine(page, HtmlReport::Escape(Join(EdidParser::HexDump(raw), "\r\n")));
     HtmlReport::AddLine(page, "</pre></details>");
 }
 
 }  // namespace
-
-std::string Joined(const std::vector<std::string>& items, std::string_view separator) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            text += separator;
-        }
-        text += items[i];
-    }
-    return text;
-}
 
 void AddCard(std::string& page, const MonitorResult& result, bool includeRaw) {
     const MonitorDevice* device = result.Device ? &*result.Device : nullptr;

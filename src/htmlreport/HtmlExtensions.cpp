@@ -1,4 +1,5 @@
 // The CTA-861 and DisplayID sections of a card: what the extension blocks add to the base EDID.
+#include "decoding/TextPieces.h"
 #include "htmlreport/HtmlReport.h"
 #include "htmlreport/PageParts.h"
 
@@ -21,7 +22,7 @@ std::string VicLabels(const std::vector<VideoMode>& modes) {
     for (const VideoMode& mode : modes) {
         labels.push_back(HtmlReport::VicLabel(mode));
     }
-    return Joined(labels, ", ");
+    return Join(labels, ", ");
 }
 
 void AddDisplayIdBlock(std::string& page, const DisplayIdBlockInfo& block) {
@@ -44,10 +45,9 @@ void AddDisplayIdBlock(std::string& page, const DisplayIdBlockInfo& block) {
 
 void AddCtaSection(std::string& page, const CtaExtension& cta) {
     HtmlReport::AddLine(page, "<h3>CTA-861 (HDMI-egenskaper)</h3><ul class=\"plain\">");
-    HtmlReport::AddLine(page, "<li>Revisjon " + std::to_string(cta.Revision) +
-                                  ", basic audio: " + std::string(YesNo(cta.BasicAudio)) +
-                                  ", YCbCr 4:4:4: " + std::string(YesNo(cta.YCbCr444)) +
-                                  ", 4:2:2: " + std::string(YesNo(cta.YCbCr422)) + "</li>");
+    HtmlReport::AddLine(page, "<li>Revisjon " + std::to_string(cta.Revision) + ", basic audio: " +
+                                  YesNo(cta.BasicAudio) + ", YCbCr 4:4:4: " + YesNo(cta.YCbCr444) +
+                                  ", 4:2:2: " + YesNo(cta.YCbCr422) + "</li>");
     for (const AudioMode& audio : cta.AudioModes) {
         HtmlReport::AddLine(page, "<li>Lyd: " + HtmlReport::Escape(audio.Format) + ", " +
                                       std::to_string(audio.Channels) + " kanaler @ " +
@@ -55,7 +55,7 @@ void AddCtaSection(std::string& page, const CtaExtension& cta) {
     }
     if (!cta.Speakers.empty()) {
         HtmlReport::AddLine(
-            page, "<li>Høyttalere: " + HtmlReport::Escape(Joined(cta.Speakers, ", ")) + "</li>");
+            page, "<li>Høyttalere: " + HtmlReport::Escape(Join(cta.Speakers, ", ")) + "</li>");
     }
     AddDetailLines(page, cta.VendorBlocks);
     AddDetailLines(page, cta.ExtendedBlocks);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "decoding/TextPieces.h"
 #include "htmlreport/PageParts.h"
 #include "htmlreport/ProductInfo.h"
 #include "platform/Files.h"
@@ -11,23 +12,16 @@ namespace fjelmira {
 
 namespace {
 
-std::string Digits(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width) {
-        text.insert(0, width - text.size(), '0');
-    }
-    return text;
-}
-
 // "05.03.2025 09:07"
 std::string DayAndMinute(const platform::LocalTime& time) {
-    return Digits(time.Day, 2) + "." + Digits(time.Month, 2) + "." + Digits(time.Year, 4) + " " +
-           Digits(time.Hour, 2) + ":" + Digits(time.Minute, 2);
+    return ZeroPadded(time.Day, 2) + "." + ZeroPadded(time.Month, 2) + "." +
+           ZeroPadded(time.Year, 4) + " " + ZeroPadded(time.Hour, 2) + ":" +
+           ZeroPadded(time.Minute, 2);
 }
 
 // "05.03.2025 09:07:42"
 std::string DayAndSecond(const platform::LocalTime& time) {
-    return DayAndMinute(time) + ":" + Digits(time.Second, 2);
+    return DayAndMinute(time) + ":" + ZeroPadded(time.Second, 2);
 }
 
 void AddHead(std::string& page) {

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "decoding/EdidInfo.h"
 #include "discovery/MonitorResult.h"
@@ -15,12 +13,5 @@ void AddCard(std::string& page, const MonitorResult& result, bool includeRaw);
 
 void AddCtaSection(std::string& page, const CtaExtension& cta);
 void AddDisplayIdSection(std::string& page, const DisplayIdExtension& displayId);
-
-// The items with separator between them.
-std::string Joined(const std::vector<std::string>& items, std::string_view separator);
-
-inline std::string_view YesNo(bool value) {
-    return value ? "ja" : "nei";
-}
 
 }  // namespace fjelmira::html

@@ -8,11 +8,12 @@ by hand. Wine rewrites its display devices, dropping that EDID, at the first dis
 new wineserver session: so one server stays up from the first run to the last.
 
     run_discovery.py --exe Torvelund-EDID.exe --make-fixtures make_fixtures.exe \\
-        --work <scratch folder> --prefix <Wine prefix> --expected <folder> --runner wine
+        --work <scratch folder> --expected <folder> --runner wine
     run_discovery.py ... --double-click     the run without arguments on a real console (tmux)
 """
 
 import argparse
+import re
 import shutil
 import subprocess
 import sys
@@ -26,6 +27,8 @@ from run_e2e import (CaseFailure, Runner, check_console_line_breaks,  # noqa: E4
 DISPLAY_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Enum\\DISPLAY"
 ACTIVE_PARAMETERS = DISPLAY_KEY + "\\Default_Monitor\\0000&0000\\Device Parameters"
 PNP_DESC = "@monitor.inf,%pnpmonitor.devicedesc%;Generic PnP Monitor"
+HTML_KEY = "HKCR\\.html"
+BROWSER_KEY = "HKCU\\Software\\Wine\\WineBrowser"
 PROMPT = " Trykk en tast for å lukke ..."
 
 # The monitors that are not connected: (model, instance, EDID, DeviceDesc). An EDID is a
@@ -60,8 +63,8 @@ class Discovery:
         self.fixtures = self.work / "fixtures"
         self.expected = Path(options.expected).resolve()
         self.runner = Runner(options.runner)
-        self.runner.env["WINEPREFIX"] = str(Path(options.prefix).resolve())
         self.problems = []
+        self.saved_values = []
 
     # --- Wine and the registry -----------------------------------------------------------
 
@@ -76,17 +79,45 @@ class Discovery:
             raise CaseFailure("reg %s failed (%d): %s" % (" ".join(args), code,
                                                           (out + err).decode("utf-8", "replace")))
 
+    def reg_value(self, key, name):
+        """(kind, data) of a value (name None: the key's default), or None when it is absent."""
+        code, out, _err = self.wine(["reg", "query", key] + (["/v", name] if name else ["/ve"]))
+        if code != 0:
+            return None
+        for line in out.decode("utf-8", "replace").splitlines():
+            match = re.search(r"\s(REG_\w+)(?:\s+(.*))?$", line)
+            # Wine's reg shows a default that is not set this way.
+            if match and match.group(2) != "(value not set)":
+                return match.group(1), match.group(2) or ""
+        return None
+
+    def restore_values(self):
+        """Puts back the values the double-click run changed, as they were found."""
+        for key, name, saved in self.saved_values:
+            which = ["/v", name] if name else ["/ve"]
+            if saved is None:
+                self.wine(["reg", "delete", key] + which + ["/f"])
+            else:
+                self.reg("add", key, *which, "/t", saved[0], "/d", saved[1], "/f")
+
     def hex_of(self, fixture):
         return (self.fixtures / fixture).read_bytes().hex().upper()
 
-    def seed(self):
-        # The prefix is this test's own: every monitor but Wine's is left from an earlier run.
+    def remove_seeded(self):
+        """Leaves the monitors as Wine keeps them: its own, without an EDID. Runs before the
+        seeding and at the end, so the other tests of the prefix never see a seeded monitor,
+        and a run stopped half-way leaves nothing for the next one."""
         _code, listing, _err = self.wine(["reg", "query", DISPLAY_KEY])
         for line in listing.decode("utf-8", "replace").splitlines():
             model = line.strip().rpartition("\\")[2]
             if line.strip().upper().startswith("HKEY_LOCAL_MACHINE\\") and \
                     model.lower() not in ("display", "default_monitor"):
                 self.reg("delete", DISPLAY_KEY + "\\" + model, "/f")
+        # Absent unless seeded: the exit code says only whether it was there.
+        self.wine(["reg", "delete", ACTIVE_PARAMETERS, "/v", "EDID", "/f"])
+
+    def seed(self):
+        self.remove_seeded()
         for model, instance, edid, (desc, desc_kind) in SEEDED:
             key = DISPLAY_KEY + "\\" + model + "\\" + instance
             self.reg("add", key, "/v", "DeviceDesc", "/t", desc_kind, "/d", desc, "/f")
@@ -103,7 +134,7 @@ class Discovery:
         if self.work.exists():
             shutil.rmtree(self.work)
         self.fixtures.mkdir(parents=True)
-        self.runner.start(self.work)
+        self.runner.start()
         code, out, err = self.wine([str(self.make_fixtures),
                                     self.runner.host_path(self.fixtures)])
         if code != 0:
@@ -178,9 +209,10 @@ class Discovery:
         browser = self.work / "fake-browser.sh"
         browser.write_text("#!/bin/sh\nprintf '%%s\\n' \"$@\" >> '%s'\n" % opened)
         browser.chmod(0o755)
-        self.reg("add", "HKCR\\.html", "/ve", "/d", "htmlfile", "/f")
-        self.reg("add", "HKCU\\Software\\Wine\\WineBrowser", "/v", "Browsers", "/t", "REG_SZ",
-                 "/d", str(browser), "/f")
+        self.saved_values = [(key, name, self.reg_value(key, name)) for key, name in
+                             ((HTML_KEY, None), (BROWSER_KEY, "Browsers"))]
+        self.reg("add", HTML_KEY, "/ve", "/d", "htmlfile", "/f")
+        self.reg("add", BROWSER_KEY, "/v", "Browsers", "/t", "REG_SZ", "/d", str(browser), "/f")
 
         socket = self.work / "tmux.sock"
         exit_file = self.work / "exit-code"
@@ -266,7 +298,6 @@ def main():
     parser.add_argument("--exe", required=True)
     parser.add_argument("--make-fixtures", required=True)
     parser.add_argument("--work", required=True, help="a scratch folder, emptied first")
-    parser.add_argument("--prefix", required=True, help="the Wine prefix of this test")
     parser.add_argument("--expected", required=True, help="folder of the expected texts")
     parser.add_argument("--runner", required=True, help="Wine")
     parser.add_argument("--double-click", action="store_true")
@@ -283,6 +314,11 @@ def main():
     except CaseFailure as failure:
         test.problems.append(str(failure))
     finally:
+        try:
+            test.restore_values()
+            test.remove_seeded()
+        except CaseFailure as failure:
+            test.problems.append("cleaning up: " + str(failure))
         test.runner.stop()
     for problem in test.problems:
         print("FAIL  " + problem.replace("\n", "\n      "))

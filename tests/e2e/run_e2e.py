@@ -81,20 +81,18 @@ def load_case(path):
 
 
 class Runner:
-    """Starts the program natively, or through Wine with one wineserver kept alive."""
+    """Starts the program natively, or through Wine with one wineserver kept alive.
 
-    def __init__(self, wine):
+    Under Wine the environment is the caller's: the build's Wine tests get theirs from
+    cmake/Wine.cmake, with the prefix the `wine_prefix` test made. Without WINEPREFIX nothing
+    runs, so that no prefix is ever made here or a developer's ~/.wine used."""
+
+    def __init__(self, wine, env=None):
         self.wine = wine
-        self.env = dict(os.environ)
-        if wine:
-            self.env.setdefault("WINEARCH", "win64")
-            self.env.setdefault("WINEDEBUG", "-all")
-            self.env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d")
-            self.env.pop("DISPLAY", None)
-            self.env.pop("WAYLAND_DISPLAY", None)
-            # Wine reads the arguments in the locale's character set; Norwegian letters in a
-            # path need UTF-8.
-            self.env["LC_ALL"] = "C.UTF-8"
+        self.env = dict(os.environ if env is None else env)
+        if wine and not self.env.get("WINEPREFIX"):
+            sys.exit("WINEPREFIX is not set: run the Wine tests through ctest, whose "
+                     "environment cmake/Wine.cmake sets")
         self.wineserver = None
         self.server_process = None
 
@@ -105,20 +103,13 @@ class Runner:
             return str(path)
         return "Z:" + str(path).replace("/", "\\")
 
-    def start(self, work):
+    def start(self):
         if not self.wine:
             return
-        if "WINEPREFIX" not in self.env:
-            self.env["WINEPREFIX"] = str(work.parent / "e2e-wineprefix")
         server = shutil.which("wineserver", path=str(Path(self.wine).parent)) or shutil.which(
             "wineserver") or "/usr/lib/wine/wineserver64"
         self.wineserver = server
-        # Make the prefix when the build has none yet, then keep one server up for every case.
-        if not (Path(self.env["WINEPREFIX"]) / "system.reg").exists():
-            subprocess.run(["timeout", "180", self.wine, "wineboot", "--init"], env=self.env,
-                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, check=False)
-            subprocess.run(["timeout", "60", server, "-w"], env=self.env, check=False)
+        # One server up for every run.
         self.server_process = subprocess.Popen(
             [server, "-p"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
@@ -276,7 +267,7 @@ class Suite:
         if self.work.exists():
             shutil.rmtree(self.work)
         self.fixtures.mkdir(parents=True)
-        self.runner.start(self.work)
+        self.runner.start()
         code, out, err = self.runner.run(self.make_fixtures,
                                          [self.runner.host_path(self.fixtures)],
                                          self.fixtures, "devnull", self.work)

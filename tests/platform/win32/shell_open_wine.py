@@ -33,15 +33,10 @@ class Failure(Exception):
 class Wine:
     def __init__(self, wine):
         self.wine = wine
+        # The environment of the build's Wine tests (cmake/Wine.cmake), taken as it is.
         self.env = dict(os.environ)
-        self.env.setdefault("WINEARCH", "win64")
-        self.env.setdefault("WINEDEBUG", "-all")
-        self.env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d")
-        self.env.pop("DISPLAY", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env["LC_ALL"] = "C.UTF-8"
-        if "WINEPREFIX" not in self.env:
-            raise Failure("WINEPREFIX is not set")
+        if not self.env.get("WINEPREFIX"):
+            raise Failure("WINEPREFIX is not set: run it through ctest")
         self.server = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
         self.server_process = None
 
@@ -80,8 +75,13 @@ def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
+# How Wine's reg shows a default value that is not set.
+NOT_SET = "(value not set)"
+
+
 def default_value(wine, scratch, key):
-    """The key's default text, or None when the key does not exist."""
+    """The key's default text, NOT_SET when it has none, or None when the key does not
+    exist."""
     code, out = wine.reg(scratch, "query", key, "/ve")
     if code != 0:
         return None
@@ -203,6 +203,8 @@ def main():
     finally:
         if saved_html is None:
             wine.reg(work, "delete", HTML_KEY, "/f")
+        elif saved_html == NOT_SET:
+            wine.reg(work, "delete", HTML_KEY, "/ve", "/f")
         else:
             wine.reg(work, "add", HTML_KEY, "/ve", "/d", saved_html, "/f")
         if saved_browser is None:
