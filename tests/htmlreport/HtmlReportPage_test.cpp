@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "support/EdidBuilder.h"
 #include "support/FakeHost.h"
+#include "support/PageLines.h"
 #include "support/RichEdids.h"
 #include "support/TempFolder.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using testing::EdidBuilder;
 using testing::FakeHost;
+using testing::PageLines;
 using testing::TempFolder;
 
 // The style sheet as the page must carry it, one entry per line.
@@ -71,19 +73,6 @@ std::string Joined(const std::vector<std::string>& lines, const std::string& sep
         text += (i > 0 ? separator : "") + lines[i];
     }
     return text;
-}
-
-// The page text cut at CR LF; the last line must end with one too.
-std::vector<std::string> PageLines(const std::string& page) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = page.find("\r\n"); end != std::string::npos;
-         end = page.find("\r\n", start)) {
-        lines.push_back(page.substr(start, end - start));
-        start = end + 2;
-    }
-    EXPECT_EQ(start, page.size()) << "text after the last CR LF";
-    return lines;
 }
 
 std::string LogoImage() {

@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "support/EdidBuilder.h"
 #include "support/FakeHost.h"
+#include "support/PageLines.h"
 #include "support/TempFolder.h"
 
 namespace fjelmira {
@@ -25,23 +26,13 @@ namespace {
 
 using testing::EdidBuilder;
 using testing::FakeHost;
+using testing::PageLines;
 using testing::TempFolder;
-
-std::vector<std::string> SplitLines(const std::string& page) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = page.find("\r\n"); end != std::string::npos;
-         end = page.find("\r\n", start)) {
-        lines.push_back(page.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 // The lines of the one card on the page of result.
 std::vector<std::string> CardLines(const MonitorResult& result, bool includeRaw = false) {
     FakeHost host;
-    const std::vector<std::string> page = SplitLines(HtmlReport::Page({result}, includeRaw, host));
+    const std::vector<std::string> page = PageLines(HtmlReport::Page({result}, includeRaw, host));
     const auto first = std::find(page.begin(), page.end(), "<div class=\"card\">");
     const auto footer = std::find_if(page.begin(), page.end(), [](const std::string& line) {
         return line.starts_with("<footer>");
