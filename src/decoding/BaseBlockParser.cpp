@@ -214,7 +214,11 @@ void AddDescriptorSlot(ByteView slot, bool firstIsPreferred, EdidInfo& info) {
         return;
     }
     if (descriptor->Type == "MonitorName") {
-        info.MonitorName = descriptor->Value;
+        // Many monitors follow their name with a second name descriptor of blanks; that one
+        // must not hide the name. A blank name still counts when it is the only kind there is.
+        if (!info.MonitorName || !descriptor->Value.empty()) {
+            info.MonitorName = descriptor->Value;
+        }
     } else if (descriptor->Type == "SerialNumber") {
         info.MonitorSerial = descriptor->Value;
     }

@@ -1,9 +1,7 @@
 // The report of a run without a file name goes next to the executable, where a person who
 // started it from a file manager will look; when that folder cannot be written (a program
 // folder, a read-only share) it goes to the temporary folder instead.
-#include <cstdint>
 #include <exception>
-#include <span>
 
 #include "decoding/TextPieces.h"
 #include "frontend/Program.h"
@@ -23,7 +21,7 @@ std::string DatedReportName(const platform::LocalTime& now) {
 bool CanWriteIn(const std::string& folder) {
     const std::string probe = platform::JoinPath(folder, ".skrivetest");
     try {
-        platform::WriteWholeFile(probe, std::span<const std::uint8_t>());
+        platform::CreateEmptyFile(probe);
         platform::RemoveFile(probe);
         return true;
     } catch (const std::exception&) {

@@ -1,6 +1,11 @@
 // One run from the command line to the exit code.
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "decoding/EdidParser.h"
 #include "discovery/MonitorEnumerator.h"
@@ -18,7 +23,20 @@ constexpr int kExitFailure = 1;
 constexpr int kExitFileMissing = 2;
 constexpr int kExitNoMonitor = 3;
 
+// 256 blocks of 128 bytes are 32 KiB, the most an EDID can hold; far past that a file is
+// something else, such as a disk image or a file of /proc that never ends.
+constexpr std::size_t kLargestEdidFile = std::size_t{1} << 20;
+
 using platform::ConsoleColor;
+
+std::vector<std::uint8_t> ReadEdidFile(const std::string& path) {
+    std::vector<std::uint8_t> bytes = platform::ReadFileUpTo(path, kLargestEdidFile + 1);
+    if (bytes.size() > kLargestEdidFile) {
+        throw std::runtime_error("Kan ikke lese filen " + path +
+                                 ": større enn 1 MiB, for stor til å være en EDID");
+    }
+    return bytes;
+}
 
 void PrintConsoleReport(const std::vector<MonitorResult>& results, const Options& options,
                         bool rawFilesSaved, platform::Console& console) {
@@ -59,9 +77,8 @@ std::optional<int> RunGuardedPart(const Options& options, platform::Host& host) 
             console.WriteErrorLine("Finner ikke filen: " + *options.Path);
             return kExitFileMissing;
         }
-        results.push_back(
-            MonitorResult{.Device = std::nullopt,
-                          .Info = EdidParser::Parse(platform::ReadWholeFile(*options.Path))});
+        results.push_back(MonitorResult{.Device = std::nullopt,
+                                        .Info = EdidParser::Parse(ReadEdidFile(*options.Path))});
     } else {
         const std::vector<MonitorDevice> devices = MonitorEnumerator::Enumerate(options.All, host);
         if (devices.empty()) {
@@ -83,30 +100,29 @@ std::optional<int> RunGuardedPart(const Options& options, platform::Host& host) 
         const bool rawFilesSaved = options.OutDir && !options.Path;
         PrintConsoleReport(results, options, rawFilesSaved, console);
     }
+    // A report that did not reach its reader ends the run here, before the HTML file.
+    console.Flush();
     if (options.Html) {
         WriteHtmlReport(results, options, host);
     }
     return std::nullopt;
 }
 
-}  // namespace
-
-int Program::Main(std::span<const std::string> args, platform::Host& host) {
+// The run from the parsed arguments to the exit code, less the last flush.
+int RunOnce(std::span<const std::string> args, platform::Host& host) {
     platform::Console& console = host.Terminal();
-    console.UseUtf8Output();
-
-    Options options = ParseArgs(args, console);
+    Options options = Program::ParseArgs(args, console);
     if (options.Help) {
-        console.WriteLine(HelpText());
+        console.WriteLine(Program::HelpText());
         return kExitOk;
     }
     run::ApplyDefaults(options, args.empty(), console.IsOutputRedirected());
     if (options.Report && !options.Html) {
         // Named now, so the time in the name is the start of the run.
-        options.Html = DefaultReportPath(host);
+        options.Html = Program::DefaultReportPath(host);
     }
     if (!options.NoLogo && !options.Json) {
-        PrintBanner(console);
+        Program::PrintBanner(console);
     }
 
     try {
@@ -116,15 +132,33 @@ int Program::Main(std::span<const std::string> args, platform::Host& host) {
     } catch (const std::exception& failure) {
         console.WriteErrorLine(std::string("Feil: ") + failure.what());
         if (options.Pause) {
-            WaitForKey(console);
+            Program::WaitForKey(console);
         }
         return kExitFailure;
     }
 
     if (options.Pause) {
-        WaitForKey(console);
+        Program::WaitForKey(console);
     }
     return kExitOk;
+}
+
+}  // namespace
+
+int Program::Main(std::span<const std::string> args, platform::Host& host) {
+    platform::Console& console = host.Terminal();
+    console.UseUtf8Output();
+    try {
+        const int code = RunOnce(args, host);
+        // Text still held back that cannot be written fails the run, whatever it was about to
+        // end with: the reader did not get it all.
+        console.Flush();
+        return code;
+    } catch (const std::exception& failure) {
+        // Outside the guarded part: the help text, the banner, the prompt, the last flush.
+        console.WriteErrorLine(std::string("Feil: ") + failure.what());
+        return kExitFailure;
+    }
 }
 
 }  // namespace fjelmira

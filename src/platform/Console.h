@@ -19,11 +19,17 @@ class Console {
     // True when standard output is a file or a pipe rather than a console.
     virtual bool IsOutputRedirected() = 0;
 
-    // Text to standard output; WriteLine adds the console's line break.
+    // Text to standard output; WriteLine adds the console's line break. Output that cannot
+    // be written (a full disk, a closed pipe) throws std::runtime_error with the system's
+    // message, here or at the latest in Flush. The first such failure is the only one: from
+    // then on standard output is given up, and writes and flushes do nothing.
     virtual void Write(std::string_view text) = 0;
     virtual void WriteLine(std::string_view text) = 0;
+    // Writes out whatever standard output still holds back; throws as Write does.
+    virtual void Flush() = 0;
 
-    // One line to standard error, never coloured.
+    // One line to standard error, never coloured. A failure here has no one left to tell and
+    // is dropped.
     virtual void WriteErrorLine(std::string_view text) = 0;
 
     // The foreground colour of standard output. Changing it flushes pending output first;

@@ -721,6 +721,48 @@ TEST(EdidParserDescriptors, ABlankNameIsEmptyNotAbsent) {
     EXPECT_EQ(info.MonitorSerial, std::optional<std::string>(""));
 }
 
+// The monitor name is the last name descriptor that says something: a later one of blanks
+// (common on LG monitors) must not empty the title. Serial texts keep the plain last-one rule.
+struct NameChoiceCase {
+    const char* Name;
+    std::vector<const char*> Names;  // the name descriptors, in slots 0, 1, ...
+    std::optional<std::string> Expected;
+};
+
+class MonitorNameChoiceTest : public ::testing::TestWithParam<NameChoiceCase> {};
+
+TEST_P(MonitorNameChoiceTest, LastNonEmptyNameWins) {
+    EdidBuilder builder;
+    int slot = 0;
+    for (const char* name : GetParam().Names) {
+        builder.Name(slot++, name);
+    }
+    const EdidInfo info = Decode(builder);
+    EXPECT_EQ(info.MonitorName, GetParam().Expected);
+    // Every name descriptor is still listed, blank ones included.
+    EXPECT_EQ(info.Descriptors.size(), GetParam().Names.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdidParserDescriptors, MonitorNameChoiceTest,
+    ::testing::Values(
+        NameChoiceCase{.Name = "None", .Names = {}, .Expected = std::nullopt},
+        NameChoiceCase{.Name = "OnlyBlanks", .Names = {""}, .Expected = ""},
+        NameChoiceCase{.Name = "AllBlank", .Names = {"", "", ""}, .Expected = ""},
+        NameChoiceCase{.Name = "NameThenBlanks", .Names = {"L1715S", ""}, .Expected = "L1715S"},
+        NameChoiceCase{.Name = "BlanksThenName", .Names = {"", "L1715S"}, .Expected = "L1715S"},
+        NameChoiceCase{
+            .Name = "TwoNamesLaterWins", .Names = {"Forste", "Andre"}, .Expected = "Andre"},
+        NameChoiceCase{.Name = "NameBlankNameBlank",
+                       .Names = {"Forste", "", "Andre", ""},
+                       .Expected = "Andre"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+
+TEST(EdidParserDescriptors, ABlankSerialTextStillReplacesAnEarlierOne) {
+    const EdidInfo info = Decode(EdidBuilder().SerialText(0, "A1").SerialText(1, "   "));
+    EXPECT_EQ(info.MonitorSerial, std::optional<std::string>(""));
+}
+
 struct ReadAsciiCase {
     const char* Name;
     Bytes Input;

@@ -2,7 +2,10 @@
 // line goes to which stream in which colour.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,6 +222,104 @@ TEST_F(RunFlowTest, JsonModeWritesTheReportSilently) {
     EXPECT_EQ(Run({"--json", "--html", html, "--open", edidFile_}), 0);
     EXPECT_EQ(Console().Out().find("HTML-rapport"), std::string::npos);
     EXPECT_EQ(host_.Opened, std::vector<std::string>{platform::FullPath(html)});
+}
+
+// Standard output that cannot take the text (a full disk, a file-size limit) ends the run as
+// any other failure does: "Feil: " and the system's words on standard error, exit code 1, and
+// nothing after it: no report file, no opening. It is reported once, however many writes
+// were still to come.
+struct OutputFailureCase {
+    std::string_view Name;
+    std::vector<std::string> Args;  // "{edid}" and "{html}" stand for the test's paths
+    // Standard output is full where this text would start; none for room enough.
+    std::optional<std::string_view> FullAt;
+    bool FlushFails = false;
+    bool ReportWritten = false;
+    int KeysRead = 0;
+};
+
+TEST_F(RunFlowTest, OutputThatCannotBeWrittenFailsTheRunOnce) {
+    const std::string html = folder_ / "skjerm.html";
+    const OutputFailureCase cases[] = {
+        {.Name = "help text", .Args = {"--help"}, .FullAt = "Fjelmira"},
+        {.Name = "help text held back", .Args = {"--help"}, .FlushFails = true},
+        {.Name = "banner", .Args = {"{edid}"}, .FullAt = "T O R V E L U N D"},
+        {.Name = "console report",
+         .Args = {"--no-logo", "--html", "{html}", "--open", "{edid}"},
+         .FullAt = " 1 skjerm(er) lest."},
+        {.Name = "json document",
+         .Args = {"--json", "--html", "{html}", "--open", "{edid}"},
+         .FullAt = "\"edid\""},
+        {.Name = "json document held back",
+         .Args = {"--json", "--html", "{html}", "--open", "{edid}"},
+         .FlushFails = true},
+        {.Name = "console report held back, then the pause",
+         .Args = {"--no-logo", "--pause", "{edid}"},
+         .FlushFails = true,
+         .KeysRead = 1},
+        // The report file is written by then; the line that names it comes before the opening.
+        {.Name = "report line",
+         .Args = {"--no-logo", "--html", "{html}", "--open", "{edid}"},
+         .FullAt = " HTML-rapport skrevet: ",
+         .ReportWritten = true},
+    };
+    for (const OutputFailureCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> args;
+        for (const std::string& arg : c.Args) {
+            args.push_back(arg == "{edid}" ? edidFile_ : arg == "{html}" ? html : arg);
+        }
+        std::optional<std::size_t> room;
+        if (c.FullAt) {
+            FakeHost measured;
+            ASSERT_EQ(Program::Main(args, measured), 0);
+            room = measured.Console.PlainOut().find(*c.FullAt);
+            ASSERT_NE(*room, std::string::npos);
+        }
+        std::filesystem::remove(testing::ToFsPath(html));
+        FakeHost host;
+        host.Console.OutputRoom = room;
+        host.Console.FlushFails = c.FlushFails;
+
+        EXPECT_EQ(Program::Main(args, host), 1);
+        EXPECT_EQ(host.Console.ErrorLines,
+                  std::vector<std::string>{"Feil: " + host.Console.OutputFailure});
+        EXPECT_EQ(platform::FileExists(html), c.ReportWritten);
+        EXPECT_TRUE(host.Opened.empty());
+        EXPECT_EQ(host.Console.KeysRead, c.KeysRead);
+    }
+}
+
+TEST_F(RunFlowTest, EverythingWrittenIsFlushedBeforeTheRunEnds) {
+    EXPECT_EQ(Run({"--no-logo", edidFile_}), 0);
+    EXPECT_GE(Console().Flushes, 1);
+    EXPECT_TRUE(Console().ErrorLines.empty());
+}
+
+// An EDID is at most 256 blocks of 128 bytes; a file far larger is something else and is
+// refused before it is decoded, whatever it starts with. Up to the bound a file reads as
+// always, trailing bytes and all.
+TEST_F(RunFlowTest, FileLargerThanOneMebibyteIsRefusedUnread) {
+    constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+    std::vector<std::uint8_t> exactly = edid_;
+    exactly.resize(kMebibyte, 0x5A);
+    const std::string fits = folder_.File("akkurat.bin", exactly);
+    exactly.push_back(0x5A);
+    const std::string tooLarge = folder_.File("for-stor.bin", exactly);
+
+    EXPECT_EQ(Run({"--json", fits}), 0);
+    EXPECT_NE(Console().Out().find("\"rawLength\": " + std::to_string(kMebibyte)),
+              std::string::npos)
+        << "the trailing bytes are read as they always were";
+    ASSERT_TRUE(Console().ErrorLines.empty());
+
+    FakeHost host;
+    const std::vector<std::string> args = {"--no-logo", "--pause", tooLarge};
+    EXPECT_EQ(Program::Main(args, host), 1);
+    EXPECT_EQ(host.Console.ErrorLines,
+              std::vector<std::string>{"Feil: Kan ikke lese filen " + tooLarge +
+                                       ": større enn 1 MiB, for stor til å være en EDID"});
+    EXPECT_EQ(host.Console.PlainOut(), "\n Trykk en tast for å lukke ...\n");
 }
 
 }  // namespace

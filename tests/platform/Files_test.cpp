@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,6 +34,16 @@ std::string SystemPart(const std::string& message, std::string_view what, std::s
         return {};
     }
     return message.substr(prefix.size());
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(ToFsPath(folder))) {
+        names.push_back(FromFsPath(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A fresh folder in the temporary folder, removed again after each test.
@@ -83,6 +95,72 @@ TEST_F(FilesTest, WritingAgainReplacesTheWholeFile) {
     WriteWholeFile(file, std::vector<std::uint8_t>{1, 2, 3});
 
     EXPECT_EQ(ReadWholeFile(file), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(FilesTest, AReplacedFileLeavesNothingBesideIt) {
+    const std::string file = JoinPath(root_, "rapport.html");
+    WriteWholeTextFile(file, "første");
+    WriteWholeTextFile(file, "andre");
+
+    EXPECT_EQ(ReadWholeFile(file), (std::vector<std::uint8_t>{'a', 'n', 'd', 'r', 'e'}));
+    EXPECT_EQ(Names(root_), std::vector<std::string>{"rapport.html"});
+}
+
+// The new file is made beside the target; when it cannot take the target's place it goes
+// again, and what stood there stays as it was.
+TEST_F(FilesTest, AWriteThatCannotReplaceItsTargetLeavesNothingBehind) {
+    const std::string folder = JoinPath(root_, "mappe");
+    CreateDirectories(folder);
+    const std::string inside = temp_.File("mappe/x.bin", std::vector<std::uint8_t>{7});
+
+    EXPECT_THAT(FailureMessage([&] { WriteWholeFile(folder, std::vector<std::uint8_t>{1}); }),
+                StartsWith("Kan ikke skrive filen " + folder + ": "));
+    EXPECT_EQ(Names(root_), std::vector<std::string>{"mappe"});
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"x.bin"});
+    EXPECT_EQ(ReadWholeFile(inside), std::vector<std::uint8_t>{7});
+}
+
+TEST_F(FilesTest, EmptyFileIsMadeOrEmptiedInPlace) {
+    const std::string probe = JoinPath(root_, ".skrivetest");
+    CreateEmptyFile(probe);
+    EXPECT_TRUE(FileExists(probe));
+    EXPECT_TRUE(ReadWholeFile(probe).empty());
+
+    WriteWholeFile(probe, std::vector<std::uint8_t>{1, 2, 3});
+    CreateEmptyFile(probe);
+    EXPECT_TRUE(ReadWholeFile(probe).empty());
+    EXPECT_EQ(Names(root_), std::vector<std::string>{".skrivetest"});
+
+    const std::string intoMissing = JoinPath(JoinPath(root_, "mangler"), ".skrivetest");
+    EXPECT_THAT(FailureMessage([&] { CreateEmptyFile(intoMissing); }),
+                StartsWith("Kan ikke skrive filen " + intoMissing + ": "));
+}
+
+TEST_F(FilesTest, ReadingStopsAtTheBound) {
+    struct Case {
+        std::size_t Size;
+        std::size_t Bound;
+        std::size_t Read;
+    };
+    const Case cases[] = {
+        {.Size = 0, .Bound = 10, .Read = 0},
+        {.Size = 10, .Bound = 10, .Read = 10},
+        {.Size = 11, .Bound = 10, .Read = 10},
+        {.Size = 100, .Bound = 0, .Read = 0},
+        // Past the first buffer, and past a doubling of it.
+        {.Size = 5000, .Bound = 4097, .Read = 4097},
+        {.Size = 20000, .Bound = 1u << 20, .Read = 20000},
+        {.Size = 20000, .Bound = 12289, .Read = 12289},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes(c.Size);
+        for (std::size_t index = 0; index < bytes.size(); ++index) {
+            bytes[index] = static_cast<std::uint8_t>(index % 253);
+        }
+        const std::string file = temp_.File("fil-" + std::to_string(c.Size) + ".bin", bytes);
+        bytes.resize(c.Read);
+        EXPECT_EQ(ReadFileUpTo(file, c.Bound), bytes) << c.Size << " bytes up to " << c.Bound;
+    }
 }
 
 TEST_F(FilesTest, EmptyAndLargeFilesReadWhole) {

@@ -4,6 +4,9 @@
 // starts in "{Default}", its own colour; line breaks carry no colour and get no marker.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +64,24 @@ class FakeConsole final : public platform::Console {
     void UseUtf8Output() override { ++Utf8Switches; }
     bool IsOutputRedirected() override { return Redirected; }
 
+    // A standard output that holds only this many bytes: the write that would go past them
+    // fails with OutputFailure, as on a full disk.
+    std::optional<std::size_t> OutputRoom;
+    // When set, the first Flush fails with OutputFailure, as a buffer that could not be
+    // written out at the end.
+    bool FlushFails = false;
+    std::string OutputFailure = "Kan ikke skrive til standard utdata: No space left on device";
+
     void Write(std::string_view text) override { Record(text); }
     void WriteLine(std::string_view text) override {
         ++LineWrites;
-        Record(text);
-        Record("\n");
+        Record(std::string(text) + "\n");
+    }
+    void Flush() override {
+        ++Flushes;
+        if (FlushFails) {
+            GiveUp();
+        }
     }
     void WriteErrorLine(std::string_view text) override {
         ErrorLines.emplace_back(text);
@@ -91,11 +107,27 @@ class FakeConsole final : public platform::Console {
 
     std::vector<std::string> ErrorLines;
     int LineWrites = 0;
+    int Flushes = 0;
+    // Standard output failed once and is given up: later writes and flushes do nothing.
+    bool GivenUp = false;
     int KeysRead = 0;
     int Utf8Switches = 0;
 
   private:
+    void GiveUp() {
+        if (!GivenUp) {
+            GivenUp = true;
+            throw std::runtime_error(OutputFailure);
+        }
+    }
+
     void Record(std::string_view text) {
+        if (GivenUp) {
+            return;
+        }
+        if (OutputRoom && plain_.size() + text.size() > *OutputRoom) {
+            GiveUp();
+        }
         for (const char c : text) {
             if (c != '\n' && color_ != shown_) {
                 out_ += "{" + std::string(ColorName(color_)) + "}";

@@ -3,7 +3,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+
+#include "platform/FailureTexts.h"
+#include "platform/posix/SystemError.h"
 
 namespace fjelmira::platform {
 
@@ -23,17 +27,49 @@ void WriteAll(std::FILE* stream, std::string_view text) {
 
 PosixConsole::PosixConsole() : outputIsTerminal_(isatty(STDOUT_FILENO) == 1) {}
 
+void PosixConsole::GiveUpOutput(int error) {
+    outputGivenUp_ = true;
+    ThrowSystemError(failure_text::kStandardOutput, error);
+}
+
+void PosixConsole::WriteOut(std::string_view text) {
+    if (outputGivenUp_) {
+        return;
+    }
+    if (pendingError_ != 0) {
+        GiveUpOutput(pendingError_);
+    }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        GiveUpOutput(errno);
+    }
+}
+
 void PosixConsole::Write(std::string_view text) {
-    WriteAll(stdout, text);
+    WriteOut(text);
 }
 
 void PosixConsole::WriteLine(std::string_view text) {
-    WriteAll(stdout, text);
-    WriteAll(stdout, "\n");
+    WriteOut(text);
+    WriteOut("\n");
+}
+
+void PosixConsole::Flush() {
+    if (outputGivenUp_) {
+        return;
+    }
+    if (pendingError_ != 0) {
+        GiveUpOutput(pendingError_);
+    }
+    if (std::fflush(stdout) != 0) {
+        GiveUpOutput(errno);
+    }
 }
 
 void PosixConsole::WriteErrorLine(std::string_view text) {
-    std::fflush(stdout);
+    // What standard output holds goes first, so the two streams keep their order on a terminal.
+    if (!outputGivenUp_ && pendingError_ == 0 && std::fflush(stdout) != 0) {
+        pendingError_ = errno;
+    }
     WriteAll(stderr, text);
     WriteAll(stderr, "\n");
     std::fflush(stderr);
@@ -45,12 +81,12 @@ void PosixConsole::SetForegroundColor(ConsoleColor color) {
     }
     current_ = color;
     const int index = static_cast<int>(color);
-    WriteAll(stdout, index >= 0 && index < 16 ? kAnsiForeground[index] : "\x1b[39m");
-    std::fflush(stdout);
+    WriteOut(index >= 0 && index < 16 ? kAnsiForeground[index] : "\x1b[39m");
+    Flush();
 }
 
 void PosixConsole::ReadKey() {
-    std::fflush(stdout);
+    Flush();
     if (isatty(STDIN_FILENO) != 1) {
         return;  // no terminal to read from: nothing to wait for
     }

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "platform/FailureTexts.h"
 #include "platform/Files.h"
 #include "platform/PathText.h"
 #include "platform/posix/PosixPaths.h"
@@ -31,14 +34,89 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// The size the file has now, as a first guess: it may still change while it is read.
-std::size_t SizeHint(int fd) {
-    struct stat status {};
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
-        return 0;
-    }
-    return static_cast<std::size_t>(status.st_size);
+[[noreturn]] void FailNotADiskFile(std::string_view path) {
+    throw std::runtime_error(std::string(failure_text::kRead)
+                                 .append(" ")
+                                 .append(path)
+                                 .append(": ")
+                                 .append(failure_text::kNotADiskFile));
 }
+
+// Replacing a file by renaming would pass over its permission bits; a file the user has made
+// read-only stays unwritten, as it would be when written in place.
+void RefuseReadOnlyFile(const std::string& path) {
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+        Fail(failure_text::kWrite, path, EACCES);
+    }
+}
+
+// A new file beside a target, under a name no other run uses, that takes the target's place
+// once it is whole. Until then it is removed again when the scope ends, however it ends.
+class NewFileBeside {
+  public:
+    explicit NewFileBeside(std::string target) : target_(std::move(target)) {
+        constexpr mode_t kFileMode = 0666;  // narrowed by the umask, as for any new file
+        constexpr int kTries = 100;
+        const std::string folder = ParentFolder(target_);
+        int error = 0;
+        for (int attempt = 0; attempt < kTries && !fd_; ++attempt) {
+            path_ = JoinPath(folder, ".fjelmira-" + std::to_string(getpid()) + "-" +
+                                         std::to_string(attempt) + ".tmp");
+            fd_ = UniqueFd(open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode));
+            error = errno;
+            if (!fd_ && error != EEXIST) {
+                break;
+            }
+        }
+        if (!fd_) {
+            Fail(failure_text::kWrite, target_, error);
+        }
+    }
+    NewFileBeside(const NewFileBeside&) = delete;
+    NewFileBeside& operator=(const NewFileBeside&) = delete;
+    ~NewFileBeside() {
+        if (!replaced_) {
+            [[maybe_unused]] const int ignored = fd_.Close();
+            unlink(path_.c_str());
+        }
+    }
+
+    void Write(std::span<const std::uint8_t> bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = write(fd_.Get(), bytes.data(), bytes.size());
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                // No progress and no error: never loop on it.
+                Fail(failure_text::kWrite, target_, count < 0 ? errno : EIO);
+            }
+            bytes = bytes.subspan(static_cast<std::size_t>(count));
+        }
+    }
+
+    // On disk first, then in the target's place: the target is never seen half written, not
+    // even after a power cut.
+    void ReplaceTarget() {
+        if (fsync(fd_.Get()) != 0) {
+            Fail(failure_text::kWrite, target_, errno);
+        }
+        // Some file systems report a failed write only when the file is closed.
+        if (const int error = fd_.Close(); error != 0) {
+            Fail(failure_text::kWrite, target_, error);
+        }
+        if (rename(path_.c_str(), target_.c_str()) != 0) {
+            Fail(failure_text::kWrite, target_, errno);
+        }
+        replaced_ = true;
+    }
+
+  private:
+    std::string target_;
+    std::string path_;
+    UniqueFd fd_{-1};
+    bool replaced_ = false;
+};
 
 // 0 once the folder stands, else the errno value that stopped it.
 int MakeFolderWithParents(std::string_view path) {
@@ -91,16 +169,31 @@ bool FileExists(std::string_view path) {
     return stat(std::string(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(std::string_view path) {
-    constexpr std::string_view kWhat = "Kan ikke lese filen";
-    const UniqueFd file(open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC));
+std::vector<std::uint8_t> ReadFileUpTo(std::string_view path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a FIFO or a serial line waits for its other end; a regular
+    // file reads the same either way.
+    const UniqueFd file(
+        open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file) {
-        Fail(kWhat, path, errno);
+        Fail(failure_text::kRead, path, errno);
     }
-    // One byte more than the size, so the read that finds the end needs no new room.
-    std::vector<std::uint8_t> bytes(std::max(SizeHint(file.Get()) + 1, kFirstReadSize));
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) {
+        Fail(failure_text::kRead, path, errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        Fail(failure_text::kRead, path, EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        FailNotADiskFile(path);
+    }
+    // One byte more than the size, so the read that finds the end needs no new room. Reads
+    // ask for whole buffers, never for the few bytes left to a bound: some files of /proc
+    // refuse reads of odd sizes.
+    const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    std::vector<std::uint8_t> bytes(std::max(std::min(size, maxBytes) + 1, kFirstReadSize));
     std::size_t used = 0;
-    while (true) {
+    while (used < maxBytes) {
         if (used == bytes.size()) {
             bytes.resize(bytes.size() * 2);
         }
@@ -109,38 +202,34 @@ std::vector<std::uint8_t> ReadWholeFile(std::string_view path) {
             if (errno == EINTR) {
                 continue;
             }
-            Fail(kWhat, path, errno);
+            Fail(failure_text::kRead, path, errno);
         }
         if (count == 0) {
             break;
         }
         used += static_cast<std::size_t>(count);
     }
-    bytes.resize(used);
+    bytes.resize(std::min(used, maxBytes));
     return bytes;
 }
 
 void WriteWholeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
-    constexpr std::string_view kWhat = "Kan ikke skrive filen";
+    std::string target(path);
+    RefuseReadOnlyFile(target);
+    NewFileBeside file(std::move(target));
+    file.Write(bytes);
+    file.ReplaceTarget();
+}
+
+void CreateEmptyFile(std::string_view path) {
     constexpr mode_t kFileMode = 0666;  // narrowed by the umask, as for any new file
     UniqueFd file(
         open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
     if (!file) {
-        Fail(kWhat, path, errno);
+        Fail(failure_text::kWrite, path, errno);
     }
-    while (!bytes.empty()) {
-        const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail(kWhat, path, errno);
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(count));
-    }
-    // Some file systems report a failed write only when the file is closed.
     if (const int error = file.Close(); error != 0) {
-        Fail(kWhat, path, error);
+        Fail(failure_text::kWrite, path, error);
     }
 }
 
@@ -148,13 +237,13 @@ void CreateDirectories(std::string_view path) {
     const std::string_view folder =
         path_text::WithoutTrailingSeparators(path, RootLength(path), IsSeparator);
     if (const int error = MakeFolderWithParents(folder); error != 0) {
-        Fail("Kan ikke opprette mappen", path, error);
+        Fail(failure_text::kCreateFolder, path, error);
     }
 }
 
 void RemoveFile(std::string_view path) {
     if (unlink(std::string(path).c_str()) != 0) {
-        Fail("Kan ikke slette filen", path, errno);
+        Fail(failure_text::kRemove, path, errno);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/FailureTexts.h"
+#include "platform/win32/SystemError.h"
 #include "platform/win32/Utf16.h"
 
 namespace fjelmira::platform {
@@ -31,9 +33,8 @@ bool IsHighSurrogate(wchar_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-// A failed write (a closed pipe, a full disk) is dropped: the program's text output has no one
-// to report it to.
-void WriteConsoleText(HANDLE console, std::string_view utf8) {
+// ERROR_SUCCESS once every character is out, else the error that stopped the write.
+DWORD WriteConsoleText(HANDLE console, std::string_view utf8) {
     const std::wstring wide = Utf8ToWide(utf8);
     std::wstring_view rest = wide;
     while (!rest.empty()) {
@@ -42,31 +43,35 @@ void WriteConsoleText(HANDLE console, std::string_view utf8) {
             --count;  // keep a surrogate pair in one piece
         }
         DWORD written = 0;
-        if (!WriteConsoleW(console, rest.data(), static_cast<DWORD>(count), &written, nullptr) ||
-            written == 0) {
-            return;
+        if (!WriteConsoleW(console, rest.data(), static_cast<DWORD>(count), &written, nullptr)) {
+            return GetLastError();
+        }
+        if (written == 0) {
+            return ERROR_WRITE_FAULT;  // no progress and no error: never loop on it
         }
         rest.remove_prefix(std::min<std::size_t>(written, rest.size()));
     }
+    return ERROR_SUCCESS;
 }
 
-void WriteBytes(HANDLE file, std::string_view bytes) {
+// ERROR_SUCCESS once every byte is out, else the error that stopped the write.
+DWORD WriteBytes(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto count = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD written = 0;
-        if (!WriteFile(file, bytes.data(), count, &written, nullptr) || written == 0) {
-            return;
+        if (!WriteFile(file, bytes.data(), count, &written, nullptr)) {
+            return GetLastError();
+        }
+        if (written == 0) {
+            return ERROR_WRITE_FAULT;  // no progress and no error: never loop on it
         }
         bytes.remove_prefix(written);
     }
+    return ERROR_SUCCESS;
 }
 
-void WriteTo(HANDLE stream, bool isConsole, std::string_view text) {
-    if (isConsole) {
-        WriteConsoleText(stream, text);
-    } else {
-        WriteBytes(stream, text);
-    }
+DWORD WriteTo(HANDLE stream, bool isConsole, std::string_view text) {
+    return isConsole ? WriteConsoleText(stream, text) : WriteBytes(stream, text);
 }
 
 std::string WithLineBreak(std::string_view text) {
@@ -112,7 +117,13 @@ void Win32Console::UseUtf8Output() {
 }
 
 void Win32Console::Write(std::string_view text) {
-    WriteTo(output_, outputIsConsole_, text);
+    if (outputGivenUp_) {
+        return;
+    }
+    if (const DWORD error = WriteTo(output_, outputIsConsole_, text); error != ERROR_SUCCESS) {
+        outputGivenUp_ = true;
+        ThrowSystemError(failure_text::kStandardOutput, error);
+    }
 }
 
 void Win32Console::WriteLine(std::string_view text) {
@@ -120,7 +131,7 @@ void Win32Console::WriteLine(std::string_view text) {
 }
 
 void Win32Console::WriteErrorLine(std::string_view text) {
-    WriteTo(error_, errorIsConsole_, WithLineBreak(text));
+    [[maybe_unused]] const DWORD ignored = WriteTo(error_, errorIsConsole_, WithLineBreak(text));
 }
 
 ConsoleColor Win32Console::ForegroundColor() {

@@ -18,6 +18,7 @@ class Win32Console final : public Console {
     bool IsOutputRedirected() override { return !outputIsConsole_; }
     void Write(std::string_view text) override;
     void WriteLine(std::string_view text) override;
+    void Flush() override {}
     void WriteErrorLine(std::string_view text) override;
     ConsoleColor ForegroundColor() override;
     void SetForegroundColor(ConsoleColor color) override;
@@ -31,6 +32,7 @@ class Win32Console final : public Console {
     bool errorIsConsole_;
     // The foreground the console had at start, for ConsoleColor::Default.
     WORD startForeground_;
+    bool outputGivenUp_ = false;
 };
 
 }  // namespace fjelmira::platform

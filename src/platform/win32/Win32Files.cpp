@@ -2,8 +2,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "platform/FailureTexts.h"
 #include "platform/Files.h"
 #include "platform/PathText.h"
 #include "platform/win32/Handles.h"
@@ -40,6 +43,92 @@ std::size_t SizeHint(HANDLE file) {
     }
     return static_cast<std::size_t>(size.QuadPart);
 }
+
+[[noreturn]] void FailNotADiskFile(std::string_view path) {
+    throw std::runtime_error(std::string(failure_text::kRead)
+                                 .append(" ")
+                                 .append(path)
+                                 .append(": ")
+                                 .append(failure_text::kNotADiskFile));
+}
+
+// Windows refuses to replace a read-only file by a move, and so does this program wherever the
+// move itself would not (Wine, some network shares): the file stays as the user made it.
+void RefuseReadOnlyFile(std::string_view path) {
+    const DWORD attributes = GetFileAttributesW(Utf8ToWide(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        Fail(failure_text::kWrite, path, ERROR_ACCESS_DENIED);
+    }
+}
+
+// A new file beside a target, under a name no other run uses, that takes the target's place
+// once it is whole. Until then it is removed again when the scope ends, however it ends.
+class NewFileBeside {
+  public:
+    explicit NewFileBeside(std::string target) : target_(std::move(target)) {
+        constexpr int kTries = 100;
+        const std::string folder = ParentFolder(target_);
+        DWORD error = ERROR_SUCCESS;
+        for (int attempt = 0; attempt < kTries && !file_; ++attempt) {
+            path_ =
+                Utf8ToWide(JoinPath(folder, ".fjelmira-" + std::to_string(GetCurrentProcessId()) +
+                                                "-" + std::to_string(attempt) + ".tmp"));
+            file_.Reset(CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+            error = GetLastError();
+            if (!file_ && error != ERROR_FILE_EXISTS) {
+                break;
+            }
+        }
+        if (!file_) {
+            Fail(failure_text::kWrite, target_, error);
+        }
+    }
+    NewFileBeside(const NewFileBeside&) = delete;
+    NewFileBeside& operator=(const NewFileBeside&) = delete;
+    ~NewFileBeside() {
+        if (!replaced_) {
+            file_.Reset();
+            DeleteFileW(path_.c_str());
+        }
+    }
+
+    void Write(std::span<const std::uint8_t> bytes) {
+        while (!bytes.empty()) {
+            const auto count = static_cast<DWORD>(std::min(bytes.size(), kLargestPiece));
+            DWORD written = 0;
+            if (!WriteFile(file_.Get(), bytes.data(), count, &written, nullptr)) {
+                Fail(failure_text::kWrite, target_, GetLastError());
+            }
+            if (written == 0) {
+                // No progress and no error: never loop on it.
+                Fail(failure_text::kWrite, target_, ERROR_WRITE_FAULT);
+            }
+            bytes = bytes.subspan(written);
+        }
+    }
+
+    // On disk first, then in the target's place: the target is never seen half written, not
+    // even after a power cut. A read-only target refuses the move, as it refuses a write.
+    void ReplaceTarget() {
+        if (!FlushFileBuffers(file_.Get())) {
+            Fail(failure_text::kWrite, target_, GetLastError());
+        }
+        file_.Reset();
+        if (!MoveFileExW(path_.c_str(), Utf8ToWide(target_).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            Fail(failure_text::kWrite, target_, GetLastError());
+        }
+        replaced_ = true;
+    }
+
+  private:
+    std::string target_;
+    std::wstring path_;
+    UniqueHandle file_;
+    bool replaced_ = false;
+};
 
 // ERROR_SUCCESS once the folder stands, else the error that stopped it.
 DWORD MakeFolderWithParents(std::string_view path) {
@@ -81,53 +170,53 @@ bool FileExists(std::string_view path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(std::string_view path) {
-    constexpr std::string_view kWhat = "Kan ikke lese filen";
+std::vector<std::uint8_t> ReadFileUpTo(std::string_view path, std::size_t maxBytes) {
     // Others may go on reading and writing it: a file that is being written is read as it is.
     const UniqueHandle file(CreateFileW(
         Utf8ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file) {
-        Fail(kWhat, path, GetLastError());
+        Fail(failure_text::kRead, path, GetLastError());
     }
-    // One byte more than the size, so the read that finds the end needs no new room.
-    std::vector<std::uint8_t> bytes(std::max(SizeHint(file.Get()) + 1, kFirstReadSize));
+    // COM1, NUL, a pipe: a read may block for good or never end.
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK) {
+        FailNotADiskFile(path);
+    }
+    // One byte more than the size, so the read that finds the end needs no new room. Reads
+    // ask for whole buffers, never for the few bytes left to a bound.
+    std::vector<std::uint8_t> bytes(
+        std::max(std::min(SizeHint(file.Get()), maxBytes) + 1, kFirstReadSize));
     std::size_t used = 0;
-    while (true) {
+    while (used < maxBytes) {
         if (used == bytes.size()) {
             bytes.resize(bytes.size() * 2);
         }
         const auto wanted = static_cast<DWORD>(std::min(bytes.size() - used, kLargestPiece));
         DWORD read = 0;
         if (!ReadFile(file.Get(), bytes.data() + used, wanted, &read, nullptr)) {
-            Fail(kWhat, path, GetLastError());
+            Fail(failure_text::kRead, path, GetLastError());
         }
         if (read == 0) {
             break;
         }
         used += read;
     }
-    bytes.resize(used);
+    bytes.resize(std::min(used, maxBytes));
     return bytes;
 }
 
 void WriteWholeFile(std::string_view path, std::span<const std::uint8_t> bytes) {
-    constexpr std::string_view kWhat = "Kan ikke skrive filen";
+    RefuseReadOnlyFile(path);
+    NewFileBeside file(std::string{path});
+    file.Write(bytes);
+    file.ReplaceTarget();
+}
+
+void CreateEmptyFile(std::string_view path) {
     const UniqueHandle file(CreateFileW(Utf8ToWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
                                         nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
-        Fail(kWhat, path, GetLastError());
-    }
-    while (!bytes.empty()) {
-        const auto count = static_cast<DWORD>(std::min(bytes.size(), kLargestPiece));
-        DWORD written = 0;
-        if (!WriteFile(file.Get(), bytes.data(), count, &written, nullptr)) {
-            Fail(kWhat, path, GetLastError());
-        }
-        if (written == 0) {
-            Fail(kWhat, path, ERROR_WRITE_FAULT);  // no progress and no error: never loop on it
-        }
-        bytes = bytes.subspan(written);
+        Fail(failure_text::kWrite, path, GetLastError());
     }
 }
 
@@ -135,13 +224,13 @@ void CreateDirectories(std::string_view path) {
     const std::string_view folder =
         path_text::WithoutTrailingSeparators(path, RootLength(path), IsSeparator);
     if (const DWORD error = MakeFolderWithParents(folder); error != ERROR_SUCCESS) {
-        Fail("Kan ikke opprette mappen", path, error);
+        Fail(failure_text::kCreateFolder, path, error);
     }
 }
 
 void RemoveFile(std::string_view path) {
     if (!DeleteFileW(Utf8ToWide(path).c_str())) {
-        Fail("Kan ikke slette filen", path, GetLastError());
+        Fail(failure_text::kRemove, path, GetLastError());
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "platform/win32/SystemError.h"
 #include "platform/win32/Utf16.h"
 #include "support/FailureMessage.h"
+#include "support/FsPath.h"
 #include "support/TempFolder.h"
 
 namespace fjelmira::platform {
@@ -94,6 +97,73 @@ TEST_F(Win32FilesTest, BothSeparatorsNameTheSameFile) {
     // The system would look past a trailing separator and find the file.
     EXPECT_FALSE(FileExists(file + "\\"));
     EXPECT_FALSE(FileExists(file + "/"));
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(testing::ToFsPath(folder))) {
+        names.push_back(testing::FromFsPath(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A read-only file refuses to be replaced, as it refuses to be written; the new file made for
+// it goes again, and the earlier bytes stay.
+TEST_F(Win32FilesTest, AReadOnlyFileIsNotReplaced) {
+    const std::string file = temp_.File("låst.html", std::vector<std::uint8_t>{1});
+    const std::wstring wide = Utf8ToWide(file);
+    ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    EXPECT_EQ(FailureMessage([&] { WriteWholeFile(file, std::vector<std::uint8_t>{2}); }),
+              "Kan ikke skrive filen " + file + ": " + SystemMessage(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(ReadWholeFile(file), std::vector<std::uint8_t>{1});
+    EXPECT_EQ(Names(root_), std::vector<std::string>{"låst.html"});
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A file left by a run that was killed, under the name this process would pick first, is
+// passed by and left alone.
+TEST_F(Win32FilesTest, AnotherRunsNewFileIsLeftAlone) {
+    const std::string stale = ".fjelmira-" + std::to_string(GetCurrentProcessId()) + "-0.tmp";
+    temp_.File(stale, std::vector<std::uint8_t>{9, 9});
+    const std::string file = root_ + "\\skjerm.bin";
+
+    WriteWholeFile(file, std::vector<std::uint8_t>{1, 2});
+
+    EXPECT_EQ(ReadWholeFile(file), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(ReadWholeFile(root_ + "\\" + stale), (std::vector<std::uint8_t>{9, 9}));
+    EXPECT_EQ(Names(root_), (std::vector<std::string>{stale, "skjerm.bin"}));
+}
+
+// A device or a pipe is refused before a byte is read: a read from COM1 or an idle pipe waits
+// for ever.
+TEST(Win32FileReading, OnlyDiskFilesAreRead) {
+    const std::string pipeName =
+        "\\\\.\\pipe\\fjelmira-test-" + std::to_string(GetCurrentProcessId());
+    const UniqueHandle pipe(CreateNamedPipeW(Utf8ToWide(pipeName).c_str(), PIPE_ACCESS_OUTBOUND,
+                                             PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0,
+                                             nullptr));
+    ASSERT_TRUE(pipe) << SystemMessage(GetLastError());
+
+    for (const std::string& path : {std::string("NUL"), pipeName}) {
+        EXPECT_EQ(FailureMessage([&] { ReadWholeFile(path); }),
+                  "Kan ikke lese filen " + path + ": ikke en vanlig fil på disk");
+    }
+}
+
+TEST(Win32FileReading, ASerialPortIsNotRead) {
+    {
+        // A serial port is opened by one program at a time: this look is closed again first.
+        const UniqueHandle port(CreateFileW(L"COM1", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!port) {
+            GTEST_SKIP() << "no serial port COM1 to open here: " << SystemMessage(GetLastError());
+        }
+    }
+    EXPECT_EQ(FailureMessage([] { ReadWholeFile("COM1"); }),
+              "Kan ikke lese filen COM1: ikke en vanlig fil på disk");
 }
 
 TEST(Win32PathText, ParentFolderKnowsDrivesAndShares) {
