@@ -123,23 +123,33 @@ class Runner:
             except subprocess.TimeoutExpired:
                 self.server_process.kill()
 
-    def run(self, exe, args, cwd, stdin, scratch):
+    def run(self, exe, args, cwd, stdin, scratch, stdout=None, preexec=None):
         """Runs once; returns the exit code and the bytes of stdout and stderr.
 
         The output goes to files, not pipes: processes that Wine starts on the side may keep
-        inherited pipes open long after the program has ended."""
+        inherited pipes open long after the program has ended. stdout names another file for
+        standard output (such as /dev/full), whose bytes are then not returned; preexec runs in
+        the child before the program starts."""
         if self.wine:
             command = WINE_TIMEOUT + [self.wine, str(exe)] + args
         else:
             command = NATIVE_TIMEOUT + [str(exe)] + args
         close_stdin = stdin == "closed"
-        out_path, err_path = scratch / "stdout", scratch / "stderr"
+
+        def prepare_child():
+            if close_stdin:
+                os.close(0)
+            if preexec:
+                preexec()
+
+        out_path, err_path = Path(stdout or scratch / "stdout"), scratch / "stderr"
         with open(out_path, "wb") as out, open(err_path, "wb") as err:
             completed = subprocess.run(
                 command, cwd=cwd, env=self.env,
                 stdin=None if close_stdin else subprocess.DEVNULL, stdout=out, stderr=err,
-                preexec_fn=(lambda: os.close(0)) if close_stdin else None, check=False)
-        return completed.returncode, out_path.read_bytes(), err_path.read_bytes()
+                preexec_fn=prepare_child if close_stdin or preexec else None, check=False)
+        output = b"" if stdout else out_path.read_bytes()
+        return completed.returncode, output, err_path.read_bytes()
 
 
 def filter_wine_noise(stderr):
