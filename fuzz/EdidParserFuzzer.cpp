@@ -20,6 +20,7 @@ class DiscardingConsole final : public fjelmira::platform::Console {
     bool IsOutputRedirected() override { return true; }
     void Write(std::string_view text) override { written_ += text.size(); }
     void WriteLine(std::string_view text) override { written_ += text.size() + 1; }
+    void Flush() override {}
     void WriteErrorLine(std::string_view text) override { written_ += text.size() + 1; }
     fjelmira::platform::ConsoleColor ForegroundColor() override { return color_; }
     void SetForegroundColor(fjelmira::platform::ConsoleColor color) override { color_ = color; }

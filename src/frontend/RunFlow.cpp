@@ -12,6 +12,7 @@
 #include "frontend/Program.h"
 #include "frontend/RunSteps.h"
 #include "htmlreport/HtmlReport.h"
+#include "platform/FailureTexts.h"
 #include "platform/Files.h"
 
 namespace fjelmira {
@@ -32,7 +33,7 @@ using platform::ConsoleColor;
 std::vector<std::uint8_t> ReadEdidFile(const std::string& path) {
     std::vector<std::uint8_t> bytes = platform::ReadFileUpTo(path, kLargestEdidFile + 1);
     if (bytes.size() > kLargestEdidFile) {
-        throw std::runtime_error("Kan ikke lese filen " + path +
+        throw std::runtime_error(std::string(platform::failure_text::kRead) + " " + path +
                                  ": større enn 1 MiB, for stor til å være en EDID");
     }
     return bytes;

@@ -110,7 +110,7 @@ class NewFileBeside {
     }
 
     // On disk first, then in the target's place: the target is never seen half written, not
-    // even after a power cut. A read-only target refuses the move, as it refuses a write.
+    // even after a power cut.
     void ReplaceTarget() {
         if (!FlushFileBuffers(file_.Get())) {
             Fail(failure_text::kWrite, target_, GetLastError());
