@@ -100,10 +100,6 @@ void SortForReport(std::vector<MonitorDevice>& devices) {
 
 }  // namespace
 
-std::vector<MonitorDevice> MonitorEnumerator::Enumerate(bool all, platform::Host& host) {
-    return Enumerate(all, host.SystemRegistry(), host.DisplayPaths());
-}
-
 std::vector<MonitorDevice> MonitorEnumerator::Enumerate(bool all, Registry& registry,
                                                         DisplayConfiguration& display) {
     const ActiveTargets targets = GetActiveTargets(display);

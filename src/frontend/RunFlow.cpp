@@ -63,7 +63,8 @@ std::optional<int> RunGuardedPart(const Options& options, platform::Host& host) 
             MonitorResult{.Device = std::nullopt,
                           .Info = EdidParser::Parse(platform::ReadWholeFile(*options.Path))});
     } else {
-        const std::vector<MonitorDevice> devices = MonitorEnumerator::Enumerate(options.All, host);
+        const std::vector<MonitorDevice> devices =
+            MonitorEnumerator::Enumerate(options.All, host.SystemRegistry(), host.DisplayPaths());
         if (devices.empty()) {
             console.WriteErrorLine(
                 "Fant ingen EDID-data. Prøv --all, eller sjekk at en skjerm er tilkoblet.");
