@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "decoding/AsciiCase.h"
 #include "discovery/Utf8Text.h"
 
 namespace fjelmira {
