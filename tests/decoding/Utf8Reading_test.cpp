@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "decoding/HexText.h"
 
 namespace fjelmira {
 namespace {
@@ -23,14 +24,13 @@ std::string DescribeCharacters(std::string_view text) {
     std::string described;
     for (std::size_t at = 0; at < text.size();) {
         const Utf8Character c = ReadUtf8Character(text, at);
-        char piece[16];
+        described += described.empty() ? "" : " ";
         if (c.WellFormed) {
-            std::snprintf(piece, sizeof piece, "U+%04X", static_cast<unsigned>(c.CodePoint));
+            described += "U+" + std::string(HexText(c.CodePoint, 4).View());
         } else {
             EXPECT_EQ(c.CodePoint, kReplacementCharacter);
-            std::snprintf(piece, sizeof piece, "bad(%zu)", c.Length);
+            described += "bad(" + std::to_string(c.Length) + ")";
         }
-        described += (described.empty() ? "" : " ") + std::string(piece);
         if (c.Length == 0) {
             ADD_FAILURE() << "no progress at byte " << at;
             break;
