@@ -1,8 +1,11 @@
 #include "decoding/NumberReading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
+
+#include "decoding/Utf8Reading.h"
 
 namespace fjelmira {
 
@@ -20,47 +23,6 @@ std::string_view TrimAsciiWhiteSpace(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-bool IsUnicodeWhiteSpace(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
-
-std::uint8_t Byte(std::string_view text, std::size_t at) {
-    return static_cast<std::uint8_t>(text[at]);
-}
-
-// Length in bytes of the UTF-8 sequence that starts at `at` when it is a white-space
-// character, else 0. Malformed sequences count as text, never as white space.
-std::size_t WhiteSpaceLengthAt(std::string_view text, std::size_t at) {
-    const std::uint8_t lead = Byte(text, at);
-    if (lead < 0x80) {
-        return IsUnicodeWhiteSpace(lead) ? 1 : 0;
-    }
-    std::size_t length = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        c = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        c = lead & 0x0Fu;
-    } else {
-        return 0;  // no white space lies beyond three bytes
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t next = Byte(text, at + i);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        c = (c << 6) | (next & 0x3Fu);
-    }
-    return IsUnicodeWhiteSpace(c) ? length : 0;
 }
 
 // Which end of the double range a number that from_chars found out of range lies beyond: true
@@ -191,26 +153,19 @@ std::optional<double> NumberReading::Decimal(std::string_view text) {
 }
 
 std::string_view NumberReading::TrimUnicodeWhiteSpace(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = WhiteSpaceLengthAt(text, 0);
-        if (length == 0) {
-            break;
+    // One pass from the front: UTF-8 read backwards could not tell where an ill-formed
+    // sequence starts, and these texts are short.
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Character c = ReadUtf8Character(text, at);
+        if (!IsUnicodeWhiteSpace(c.CodePoint)) {
+            begin = std::min(begin, at);
+            end = at + c.Length;
         }
-        text.remove_prefix(length);
+        at += c.Length;
     }
-    while (!text.empty()) {
-        // Step back over continuation bytes to the start of the last character.
-        std::size_t start = text.size() - 1;
-        while (start > 0 && (Byte(text, start) & 0xC0) == 0x80 && text.size() - start < 3) {
-            --start;
-        }
-        const std::size_t length = WhiteSpaceLengthAt(text, start);
-        if (length == 0 || start + length != text.size()) {
-            break;
-        }
-        text.remove_suffix(length);
-    }
-    return text;
+    return text.substr(begin, begin < end ? end - begin : 0);
 }
 
 }  // namespace fjelmira

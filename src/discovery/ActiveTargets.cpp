@@ -1,6 +1,7 @@
 // The monitors that are shown now, as the display configuration names them.
 #include <string>
 
+#include "decoding/AsciiCase.h"
 #include "discovery/MonitorEnumerator.h"
 #include "discovery/Utf8Text.h"
 

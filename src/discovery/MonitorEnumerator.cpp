@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "decoding/AsciiCase.h"
 #include "discovery/Utf8Text.h"
 
 namespace fjelmira {
@@ -99,10 +100,6 @@ void SortForReport(std::vector<MonitorDevice>& devices) {
 }
 
 }  // namespace
-
-std::vector<MonitorDevice> MonitorEnumerator::Enumerate(bool all, platform::Host& host) {
-    return Enumerate(all, host.SystemRegistry(), host.DisplayPaths());
-}
 
 std::vector<MonitorDevice> MonitorEnumerator::Enumerate(bool all, Registry& registry,
                                                         DisplayConfiguration& display) {

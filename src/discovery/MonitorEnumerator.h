@@ -11,7 +11,6 @@
 #include "discovery/DisplayConfiguration.h"
 #include "discovery/MonitorDevice.h"
 #include "discovery/Registry.h"
-#include "platform/Host.h"
 
 namespace fjelmira {
 
@@ -31,7 +30,6 @@ class MonitorEnumerator {
     // The monitors with a stored EDID, connected ones first; with all false only those
     // connected now. An empty list means no monitor with an EDID was found. Throws when access
     // to a key is denied or a key's subkeys cannot be listed, after closing every key it opened.
-    static std::vector<MonitorDevice> Enumerate(bool all, platform::Host& host);
     static std::vector<MonitorDevice> Enumerate(bool all, Registry& registry,
                                                 DisplayConfiguration& display);
 

@@ -2,23 +2,13 @@
 // is a file to decode when it names one, or else an unrecognised option that brings up the help.
 #include <optional>
 
+#include "decoding/AsciiCase.h"
 #include "frontend/Program.h"
 #include "platform/Files.h"
 
 namespace fjelmira {
 
 namespace {
-
-// Only ASCII letters change, whatever the process locale: option texts are ASCII.
-std::string AsciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
 
 // The option's field, or null for an option that takes no value.
 std::optional<std::string>* ValueField(const std::string& option, Options& options) {
@@ -73,7 +63,7 @@ Options Program::ParseArgs(std::span<const std::string> args, platform::Console&
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& argument = args[i];
-        const std::string option = AsciiLower(argument);
+        const std::string option = ToLowerAscii(argument);
         if (std::optional<std::string>* field = ValueField(option, options)) {
             // The value is taken as typed, even when it looks like an option.
             if (i + 1 < args.size()) {

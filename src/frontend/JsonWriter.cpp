@@ -6,76 +6,20 @@
 #include <stdexcept>
 
 #include "decoding/HexText.h"
+#include "decoding/Utf8Reading.h"
 
 namespace fjelmira {
 
 namespace {
 
-constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
-
-struct DecodedCharacter {
-    std::uint32_t CodePoint = 0;
-    std::size_t Length = 0;
-};
-
-// The character that starts at text[pos]. The texts come from EDID bytes and the registry, so
-// anything may stand there: an ill-formed sequence becomes U+FFFD for the bytes that fit its
-// lead byte, and decoding goes on at the first byte that did not fit. A surrogate encoded in
-// UTF-8 is no character on its own and becomes one U+FFFD as well.
-DecodedCharacter DecodeUtf8(std::string_view text, std::size_t pos) {
-    const auto byteAt = [text](std::size_t index) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(text[index]));
-    };
-    const std::uint32_t lead = byteAt(pos);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    std::size_t length = 0;
-    std::uint32_t codePoint = 0;
-    // The second byte's range excludes overlong forms and code points above U+10FFFF.
-    std::uint32_t low = 0x80;
-    std::uint32_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return {kReplacementCharacter, 1};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (pos + i >= text.size()) {
-            return {kReplacementCharacter, i};
-        }
-        const std::uint32_t next = byteAt(pos + i);
-        if (next < low || next > high) {
-            return {kReplacementCharacter, i};
-        }
-        codePoint = (codePoint << 6) | (next & 0x3F);
-        low = 0x80;
-        high = 0xBF;
-    }
-    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
-        return {kReplacementCharacter, length};
-    }
-    return {codePoint, length};
-}
-
-void AppendUnitEscape(std::string& out, std::uint32_t unit) {
+void AppendUnitEscape(std::string& out, char32_t unit) {
     out += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4) {
         out += HexDigit(unit >> shift);
     }
 }
 
-void AppendEscaped(std::string& out, std::uint32_t codePoint) {
+void AppendEscaped(std::string& out, char32_t codePoint) {
     switch (codePoint) {
         case '\\':
             out += "\\\\";
@@ -112,7 +56,7 @@ void AppendEscaped(std::string& out, std::uint32_t codePoint) {
     } else if (codePoint < 0x10000) {
         AppendUnitEscape(out, codePoint);
     } else {
-        const std::uint32_t offset = codePoint - 0x10000;
+        const char32_t offset = codePoint - 0x10000;
         AppendUnitEscape(out, 0xD800 + (offset >> 10));
         AppendUnitEscape(out, 0xDC00 + (offset & 0x3FF));
     }
@@ -123,7 +67,7 @@ void AppendEscaped(std::string& out, std::uint32_t codePoint) {
 void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t pos = 0; pos < text.size();) {
-        const DecodedCharacter character = DecodeUtf8(text, pos);
+        const Utf8Character character = ReadUtf8Character(text, pos);
         AppendEscaped(out, character.CodePoint);
         pos += character.Length;
     }

@@ -81,7 +81,8 @@ std::optional<int> RunGuardedPart(const Options& options, platform::Host& host) 
         results.push_back(MonitorResult{.Device = std::nullopt,
                                         .Info = EdidParser::Parse(ReadEdidFile(*options.Path))});
     } else {
-        const std::vector<MonitorDevice> devices = MonitorEnumerator::Enumerate(options.All, host);
+        const std::vector<MonitorDevice> devices =
+            MonitorEnumerator::Enumerate(options.All, host.SystemRegistry(), host.DisplayPaths());
         if (devices.empty()) {
             console.WriteErrorLine(
                 "Fant ingen EDID-data. Prøv --all, eller sjekk at en skjerm er tilkoblet.");

@@ -1,5 +1,6 @@
 // The maker's logo in the report header, carried in the page as a data URI so the report
 // needs no file beside it.
+#include "decoding/AsciiCase.h"
 #include "htmlreport/Base64.h"
 #include "htmlreport/HtmlReport.h"
 
@@ -9,23 +10,13 @@ namespace {
 
 constexpr std::string_view kLogoSuffix = "torvelund-logo.svg";
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 bool HtmlReport::IsLogoResource(std::string_view name) {
     if (name.size() < kLogoSuffix.size()) {
         return false;
     }
-    const std::string_view end = name.substr(name.size() - kLogoSuffix.size());
-    for (std::size_t i = 0; i < end.size(); ++i) {
-        if (LowerAscii(end[i]) != kLogoSuffix[i]) {
-            return false;
-        }
-    }
-    return true;
+    return ToLowerAscii(name.substr(name.size() - kLogoSuffix.size())) == kLogoSuffix;
 }
 
 std::string HtmlReport::LogoHtml() {

@@ -3,10 +3,12 @@
 
 #include <string_view>
 
+#include "htmlreport/ProductVersion.h"
+
 namespace fjelmira::product {
 
 inline constexpr std::string_view Name = "Fjelmira";
-inline constexpr std::string_view Version = "1.0";
+inline constexpr std::string_view Version = FJELMIRA_VERSION_SHOWN;
 inline constexpr std::string_view Maker = "Torvelund Kretsverk";
 inline constexpr std::string_view WebAddress = "www.torvelund.example";
 

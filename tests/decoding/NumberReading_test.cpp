@@ -118,7 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "x"},
                       TrimCase{"\xC3\xA9", "\xC3\xA9"},
                       // a cut-off sequence is text, not white space
-                      TrimCase{"x\xC2", "x\xC2"}, TrimCase{"\xE2\x80", "\xE2\x80"}));
+                      TrimCase{"x\xC2", "x\xC2"}, TrimCase{"\xE2\x80", "\xE2\x80"},
+                      // and so is an overlong form of a space or a tab
+                      TrimCase{"\xC0\xA0"
+                               "x\xE0\x80\x89",
+                               "\xC0\xA0"
+                               "x\xE0\x80\x89"}));
 
 }  // namespace
 }  // namespace fjelmira

@@ -18,8 +18,19 @@ TEST(Utf8Text, IllFormedBytesBecomeReplacementCharacters) {
               (std::u16string{u'\uFFFD', u'a', u'\uFFFD', u'\uFFFD', u'b', u'\uFFFD', u'\uFFFD'}));
 }
 
-TEST(Utf8Text, UpperCasesAsciiLettersOnly) {
-    EXPECT_EQ(ToUpperAscii("display\\abc1234\\5&1a2b\xC3\xB8"), "DISPLAY\\ABC1234\\5&1A2B\xC3\xB8");
+TEST(Utf8Text, EachByteOfAnEncodedSurrogateBecomesAReplacementCharacter) {
+    EXPECT_EQ(ToUtf16Units("\xED\xA0\x80"
+                           "c\xED\xA0"),
+              (std::u16string{u'\uFFFD', u'\uFFFD', u'\uFFFD', u'c', u'\uFFFD', u'\uFFFD'}));
+}
+
+TEST(Utf8Text, BlankOnlyWithWhiteSpaceAlone) {
+    EXPECT_TRUE(IsBlank(""));
+    EXPECT_TRUE(IsBlank(" \t\xC2\xA0\xE3\x80\x80"));
+    EXPECT_FALSE(IsBlank(" x "));
+    // Ill-formed bytes are no white space, an overlong space included.
+    EXPECT_FALSE(IsBlank(" \xC0\xA0"));
+    EXPECT_FALSE(IsBlank("\xE2\x80"));
 }
 
 }  // namespace

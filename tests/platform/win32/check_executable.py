@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Checks the built Windows executable from the outside: a 64-bit console program that imports
 system DLLs only (so it runs from any folder, with no MinGW runtime beside it), stays small, and
-carries its version information, icon and manifest.
+carries its version information, icon and manifest, with the version the build was made from
+(CMake's project version, such as 1.0.0).
 
 Usage: check_executable.py --exe Torvelund-EDID.exe --objdump OBJDUMP --windres WINDRES
+                           --version VERSION
 """
 import argparse
 import os
@@ -15,11 +17,9 @@ import sys
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "advapi32.dll", "shell32.dll", "ole32.dll",
                "oleaut32.dll", "msvcrt.dll", "ucrtbase.dll", "version.dll", "shlwapi.dll"}
 
-VERSION_STRINGS = {
+FIXED_VERSION_STRINGS = {
     "CompanyName": "Torvelund Kretsverk",
     "ProductName": "Fjelmira",
-    "FileVersion": "1.0.0.0",
-    "ProductVersion": "1.0.0",
     "OriginalFilename": "Torvelund-EDID.exe",
 }
 MINIMUM_ICON_SIZES = 4
@@ -52,17 +52,26 @@ def check_size(exe, faults):
         faults.append(f"{kib:.0f} KiB, more than {MAXIMUM_KIB} KiB: what heavy library came in?")
 
 
-def check_resources(exe, windres, faults):
+def four_parts(version):
+    """Windows' form of a version: always four numbers, the missing ones 0."""
+    parts = version.split(".")
+    return parts + ["0"] * (4 - len(parts))
+
+
+def check_resources(exe, windres, version, faults):
+    parts = four_parts(version)
+    strings = dict(FIXED_VERSION_STRINGS, FileVersion=".".join(parts), ProductVersion=version)
     try:
         resources = run(windres, "-i", exe, "-O", "rc")
     except subprocess.CalledProcessError:
         faults.append("no resources")
         return
-    for key, value in VERSION_STRINGS.items():
+    for key, value in strings.items():
         if not re.search(rf'VALUE "{key}", L?"{re.escape(value)}"', resources):
             faults.append(f'version information lacks {key} "{value}"')
-    if not re.search(r"FILEVERSION 1, 0, 0, 0", resources):
-        faults.append("binary file version is not 1.0.0.0")
+    for field in ("FILEVERSION", "PRODUCTVERSION"):
+        if not re.search(rf"^\s*{field} {', '.join(parts)}\s*$", resources, re.MULTILINE):
+            faults.append(f"binary {field} is not {'.'.join(parts)}")
     icons = re.search(r"RT_GROUP_ICON \*/\s*BEGIN\s*0, 1, (\d+)", resources)
     if not icons:
         faults.append("no application icon")
@@ -71,8 +80,11 @@ def check_resources(exe, windres, faults):
     manifest = re.search(r"1 24 /\* RT_MANIFEST \*/(.*?)\nEND", resources, re.DOTALL)
     if not manifest:
         faults.append("no manifest")
-    elif 'requestedExecutionLevel level=""asInvoker""' not in manifest.group(1):
-        faults.append("the manifest does not run the program asInvoker")
+    else:
+        if 'requestedExecutionLevel level=""asInvoker""' not in manifest.group(1):
+            faults.append("the manifest does not run the program asInvoker")
+        if f'version=""{".".join(parts)}""' not in manifest.group(1):
+            faults.append(f"the manifest's assembly version is not {'.'.join(parts)}")
 
 
 def main():
@@ -80,12 +92,13 @@ def main():
     parser.add_argument("--exe", required=True)
     parser.add_argument("--objdump", required=True)
     parser.add_argument("--windres", required=True)
+    parser.add_argument("--version", required=True, help="the project version, such as 1.0.0")
     options = parser.parse_args()
 
     faults = []
     check_headers(options.exe, options.objdump, faults)
     check_size(options.exe, faults)
-    check_resources(options.exe, options.windres, faults)
+    check_resources(options.exe, options.windres, options.version, faults)
     for fault in faults:
         print(f"{options.exe}: {fault}", file=sys.stderr)
     if not faults:
