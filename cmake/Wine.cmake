@@ -18,12 +18,18 @@ list(JOIN FJELMIRA_WINE_ENVIRONMENT "\n" FJELMIRA_WINE_ENVIRONMENT_LINES)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-environment.txt
     CONTENT "${FJELMIRA_WINE_ENVIRONMENT_LINES}\n" @ONLY)
 
-# Tests that start Wine: the environment above, the prefix made first (fixture `wine`), and one
-# at a time, because a harness stops the prefix's wineserver when it ends and the discovery
-# tests seed monitors into its registry for as long as they run.
+# Tests that start Wine: the environment above, and the prefix's one wineserver, which the
+# fixture `wine` starts before them and stops after them (tests/CMakeLists.txt). With the
+# server up, a Wine program starts in a fraction of a second, and the tests run side by side.
 function(fjelmira_wine_tests)
-    set_tests_properties(${ARGN} PROPERTIES
-        ENVIRONMENT_MODIFICATION "${FJELMIRA_WINE_ENVIRONMENT}"
-        FIXTURES_REQUIRED wine
-        RESOURCE_LOCK wineprefix)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${FJELMIRA_WINE_ENVIRONMENT})
+    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine)
+endfunction()
+
+# Wine tests that change what every program in the prefix sees (the monitors the discovery
+# tests seed into the registry, the .html association), or that need Wine's own monitor alone,
+# take turns.
+function(fjelmira_wine_tests_in_turn)
+    fjelmira_wine_tests(${ARGN})
+    set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK wineregistry)
 endfunction()

@@ -20,17 +20,14 @@ there is any, 0 when they are identical.
 
 import argparse
 import difflib
-import os
 import shutil
 import subprocess
 import sys
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
+from wine_runner import Runner, WineFailure, filter_wine_noise, wine_environment
 
-# Started and cleaned the way the end-to-end tests run the program.
-sys.path.insert(0, str(REPO / "tests" / "e2e"))
-from run_e2e import Runner, filter_wine_noise  # noqa: E402
+REPO = Path(__file__).resolve().parent.parent
 
 KINDS = {
     "report": ["--no-logo", "--path"],
@@ -41,37 +38,16 @@ KINDS = {
 JSON_PLACEHOLDER = "JSON-utdata finnes ikke".encode("utf-8")
 
 
-def wine_environment(build):
-    """The environment of the build's Wine tests: this one's, changed as wine-environment.txt
-    says (NAME=set:VALUE or NAME=unset:, one a line, the form of CTest's
-    ENVIRONMENT_MODIFICATION)."""
-    settings = Path(build) / "wine-environment.txt"
-    if not settings.is_file():
-        sys.exit(f"compare-samples: no {settings}; configure the windows build with Wine "
-                 "installed first")
-    env = dict(os.environ)
-    for line in settings.read_text(encoding="utf-8").splitlines():
-        name, _, change = line.partition("=")
-        action, _, value = change.partition(":")
-        if action == "set":
-            env[name] = value
-        elif action == "unset":
-            env.pop(name, None)
-        elif line.strip():
-            sys.exit(f"compare-samples: cannot read {settings}: {line}")
-    return env
-
-
-def make_runner(exe, wine):
+def make_runner(exe, wine, scratch):
     """A runner of the end-to-end tests: natively, or through Wine as the build's tests run."""
     if not wine:
-        return Runner(None)
+        return Runner(None, scratch)
     wine_exe = shutil.which("wine")
     if wine_exe is None:
         sys.exit("compare-samples: no wine on the PATH (scripts/setup-debian.sh installs it)")
     env = wine_environment(Path(exe).resolve().parent)
     subprocess.run([str(REPO / "scripts" / "wine-prefix.sh")], env=env, check=True)
-    return Runner(wine_exe, env)
+    return Runner(wine_exe, scratch, env)
 
 
 def record(out, samples, platform, exe):
@@ -88,15 +64,14 @@ def record(out, samples, platform, exe):
     scratch.mkdir(parents=True, exist_ok=True)
     target.mkdir(parents=True)
 
-    runner = make_runner(exe, wine=platform == "windows")
+    runner = make_runner(exe, platform == "windows", scratch)
     runner.start()
     skipped_json = 0
     try:
         for sample in files:
             for kind, options in KINDS.items():
                 args = options + [runner.host_path(sample)]
-                code, stdout, stderr = runner.run(Path(exe).resolve(), args, scratch, "devnull",
-                                                  scratch)
+                code, stdout, stderr = runner.run(Path(exe).resolve(), args, scratch)
                 if runner.wine:
                     stderr = filter_wine_noise(stderr)
                 if kind == "json" and code != 0 and JSON_PLACEHOLDER in stderr:
@@ -156,9 +131,12 @@ def main():
 
     if options.mode == "compare":
         return compare(options.a, options.b)
-    for platform in ("native", "windows"):
-        if options.only in (None, platform):
-            record(options.out, options.samples, platform, getattr(options, platform))
+    try:
+        for platform in ("native", "windows"):
+            if options.only in (None, platform):
+                record(options.out, options.samples, platform, getattr(options, platform))
+    except WineFailure as failure:
+        sys.exit(f"compare-samples: {failure}")
     return 0
 
 

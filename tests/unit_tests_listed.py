@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Every test in the unit test program has its CTest test under Wine.
+"""Every test in the unit test program has its CTest test.
 
 Those CTest tests come from reading the sources; a test the reading cannot see (declared over
 two lines, or made by a macro) would run nowhere. This asks the program itself for its tests
@@ -30,12 +30,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--tests", required=True, help="the unit test program")
     parser.add_argument("--listed", required=True, help="the CTest filters, one a line")
-    parser.add_argument("--runner", required=True, help="Wine")
+    parser.add_argument("--runner", help="Wine, to run a Windows program")
     options = parser.parse_args()
     with open(options.listed, encoding="utf-8") as listed:
         filters = [line.strip() for line in listed if line.strip()]
-    tests = program_tests([options.runner, options.tests],
-                          Path(options.listed).resolve().with_suffix(".json"))
+    command = ([options.runner] if options.runner else []) + [options.tests]
+    tests = program_tests(command, Path(options.listed).resolve().with_suffix(".json"))
     unlisted = [t for t in tests if not any(fnmatch.fnmatchcase(t, f) for f in filters)]
     for test in unlisted:
         print("not in CTest: " + test)

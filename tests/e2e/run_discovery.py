@@ -13,22 +13,18 @@ new wineserver session: so one server stays up from the first run to the last.
 """
 
 import argparse
-import re
 import shutil
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from run_e2e import (CaseFailure, Runner, check_console_line_breaks,  # noqa: E402
-                     filter_wine_noise, text_diff)
+from run_e2e import CaseFailure, check_console_line_breaks, text_diff
+from wine_runner import Runner, WineFailure, fake_browser
 
 DISPLAY_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Enum\\DISPLAY"
 ACTIVE_PARAMETERS = DISPLAY_KEY + "\\Default_Monitor\\0000&0000\\Device Parameters"
 PNP_DESC = "@monitor.inf,%pnpmonitor.devicedesc%;Generic PnP Monitor"
-HTML_KEY = "HKCR\\.html"
-BROWSER_KEY = "HKCU\\Software\\Wine\\WineBrowser"
 PROMPT = " Trykk en tast for å lukke ..."
 
 # The monitors that are not connected: (model, instance, EDID, DeviceDesc). An EDID is a
@@ -62,43 +58,10 @@ class Discovery:
         self.work = Path(options.work).resolve()
         self.fixtures = self.work / "fixtures"
         self.expected = Path(options.expected).resolve()
-        self.runner = Runner(options.runner)
+        self.runner = Runner(options.runner, self.work)
         self.problems = []
-        self.saved_values = []
 
-    # --- Wine and the registry -----------------------------------------------------------
-
-    def wine(self, args, cwd=None):
-        code, out, err = self.runner.run(args[0], args[1:], cwd or self.work, "devnull",
-                                         self.work)
-        return code, out, filter_wine_noise(err)
-
-    def reg(self, *args):
-        code, out, err = self.wine(["reg"] + list(args))
-        if code != 0:
-            raise CaseFailure("reg %s failed (%d): %s" % (" ".join(args), code,
-                                                          (out + err).decode("utf-8", "replace")))
-
-    def reg_value(self, key, name):
-        """(kind, data) of a value (name None: the key's default), or None when it is absent."""
-        code, out, _err = self.wine(["reg", "query", key] + (["/v", name] if name else ["/ve"]))
-        if code != 0:
-            return None
-        for line in out.decode("utf-8", "replace").splitlines():
-            match = re.search(r"\s(REG_\w+)(?:\s+(.*))?$", line)
-            # Wine's reg shows a default that is not set this way.
-            if match and match.group(2) != "(value not set)":
-                return match.group(1), match.group(2) or ""
-        return None
-
-    def restore_values(self):
-        """Puts back the values the double-click run changed, as they were found."""
-        for key, name, saved in self.saved_values:
-            which = ["/v", name] if name else ["/ve"]
-            if saved is None:
-                self.wine(["reg", "delete", key] + which + ["/f"])
-            else:
-                self.reg("add", key, *which, "/t", saved[0], "/d", saved[1], "/f")
+    # --- the registry ------------------------------------------------------------------------
 
     def hex_of(self, fixture):
         return (self.fixtures / fixture).read_bytes().hex().upper()
@@ -107,41 +70,42 @@ class Discovery:
         """Leaves the monitors as Wine keeps them: its own, without an EDID. Runs before the
         seeding and at the end, so the other tests of the prefix never see a seeded monitor,
         and a run stopped half-way leaves nothing for the next one."""
-        _code, listing, _err = self.wine(["reg", "query", DISPLAY_KEY])
+        _code, listing, _err = self.runner.run_quietly("reg", ["query", DISPLAY_KEY])
         for line in listing.decode("utf-8", "replace").splitlines():
             model = line.strip().rpartition("\\")[2]
             if line.strip().upper().startswith("HKEY_LOCAL_MACHINE\\") and \
                     model.lower() not in ("display", "default_monitor"):
-                self.reg("delete", DISPLAY_KEY + "\\" + model, "/f")
+                self.runner.reg("delete", DISPLAY_KEY + "\\" + model, "/f")
         # Absent unless seeded: the exit code says only whether it was there.
-        self.wine(["reg", "delete", ACTIVE_PARAMETERS, "/v", "EDID", "/f"])
+        self.runner.run_quietly("reg", ["delete", ACTIVE_PARAMETERS, "/v", "EDID", "/f"])
 
     def seed(self):
         self.remove_seeded()
         for model, instance, edid, (desc, desc_kind) in SEEDED:
             key = DISPLAY_KEY + "\\" + model + "\\" + instance
-            self.reg("add", key, "/v", "DeviceDesc", "/t", desc_kind, "/d", desc, "/f")
+            self.runner.reg("add", key, "/v", "DeviceDesc", "/t", desc_kind, "/d", desc, "/f")
             if isinstance(edid, str):
                 data, kind = self.hex_of(edid), "REG_BINARY"
             else:
                 data, kind = edid
-            self.reg("add", key + "\\Device Parameters", "/v", "EDID", "/t", kind, "/d", data,
-                     "/f")
-        self.reg("add", ACTIVE_PARAMETERS, "/v", "EDID", "/t", "REG_BINARY", "/d",
-                 self.hex_of(ACTIVE_EDID), "/f")
+            self.runner.reg("add", key + "\\Device Parameters", "/v", "EDID", "/t", kind, "/d",
+                            data, "/f")
+        self.runner.reg("add", ACTIVE_PARAMETERS, "/v", "EDID", "/t", "REG_BINARY", "/d",
+                        self.hex_of(ACTIVE_EDID), "/f")
 
     def prepare(self):
         if self.work.exists():
             shutil.rmtree(self.work)
         self.fixtures.mkdir(parents=True)
         self.runner.start()
-        code, out, err = self.wine([str(self.make_fixtures),
-                                    self.runner.host_path(self.fixtures)])
+        code, out, err = self.runner.run_quietly(self.make_fixtures,
+                                                 [self.runner.host_path(self.fixtures)])
         if code != 0:
             raise CaseFailure("make_fixtures failed: %s" % (out + err).decode("utf-8", "replace"))
-        # Any display call makes Wine set up its display devices for this server session;
-        # an EDID given before that would be dropped.
-        self.wine([str(self.exe), "--no-logo"])
+        # The first display call of a server's life makes Wine set up its display devices,
+        # dropping any EDID given before it: the shared server's start made that call already,
+        # a server of our own has not.
+        self.runner.run_quietly(self.exe, ["--no-logo"])
         self.seed()
 
     # --- checks ------------------------------------------------------------------------------
@@ -157,7 +121,7 @@ class Discovery:
             self.problems.append("%s differs:\n%s" % (what, text_diff(want, got, what)))
 
     def run_program(self, label, args, exit_code, stdout, stderr):
-        code, out, err = self.wine([str(self.exe)] + args, cwd=self.fixtures)
+        code, out, err = self.runner.run_quietly(self.exe, args, self.fixtures)
         texts = {}
         for stream, raw in (("stdout", out), ("stderr", err)):
             try:
@@ -205,15 +169,10 @@ class Discovery:
         app.mkdir()
         exe = app / self.exe.name
         shutil.copy(self.exe, exe)
-        opened = self.work / "opened.txt"
-        browser = self.work / "fake-browser.sh"
-        browser.write_text("#!/bin/sh\nprintf '%%s\\n' \"$@\" >> '%s'\n" % opened)
-        browser.chmod(0o755)
-        self.saved_values = [(key, name, self.reg_value(key, name)) for key, name in
-                             ((HTML_KEY, None), (BROWSER_KEY, "Browsers"))]
-        self.reg("add", HTML_KEY, "/ve", "/d", "htmlfile", "/f")
-        self.reg("add", BROWSER_KEY, "/v", "Browsers", "/t", "REG_SZ", "/d", str(browser), "/f")
+        with fake_browser(self.runner, self.work) as opened:
+            self.run_in_console(app, exe, opened)
 
+    def run_in_console(self, app, exe, opened):
         socket = self.work / "tmux.sock"
         exit_file = self.work / "exit-code"
         env = " ".join("%s='%s'" % (k, v) for k, v in self.runner.env.items()
@@ -302,7 +261,11 @@ def main():
     parser.add_argument("--runner", required=True, help="Wine")
     parser.add_argument("--double-click", action="store_true")
     options = parser.parse_args()
-    test = Discovery(options)
+    try:
+        test = Discovery(options)
+    except WineFailure as failure:
+        print("FAIL  %s" % failure)
+        return 1
     try:
         test.prepare()
         if options.double_click:
@@ -311,13 +274,12 @@ def main():
             test.check_all_monitors()
             test.check_connected_only()
             test.check_json()
-    except CaseFailure as failure:
+    except (CaseFailure, WineFailure) as failure:
         test.problems.append(str(failure))
     finally:
         try:
-            test.restore_values()
             test.remove_seeded()
-        except CaseFailure as failure:
+        except WineFailure as failure:
             test.problems.append("cleaning up: " + str(failure))
         test.runner.stop()
     for problem in test.problems:

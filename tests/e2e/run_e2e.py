@@ -31,30 +31,13 @@ CR LF in the comparison), so the native and the Wine output are the same bytes.
 import argparse
 import difflib
 import json
-import os
 import shutil
-import subprocess
 import sys
 from pathlib import Path
 
+from wine_runner import TIMED_OUT, Runner, WineFailure, filter_wine_noise
+
 HERE = Path(__file__).resolve().parent
-
-NATIVE_TIMEOUT = ["timeout", "--kill-after=5", "30"]
-WINE_TIMEOUT = ["timeout", "--kill-after=10", "120"]
-TIMED_OUT = 124
-
-# Lines that Wine itself writes to standard error on a fresh or busy prefix.
-WINE_NOISE = (
-    b"wine: created the configuration directory",
-    b"wine: configuration in ",
-    b"rundll32.exe",
-    b"wineserver: using server-side synchronization",
-    b"wine32 is missing",
-    b"multiarch needs to be enabled",
-    b"dpkg --add-architecture i386",
-    b"apt-get install wine32",
-)
-WINE_DEBUG_CHANNELS = (b":fixme:", b":err:", b":warn:", b":trace:")
 
 # The banner: an empty line, then thirteen lines of 30 columns of logo art, nine of them
 # followed by a text line starting in column 31.
@@ -78,89 +61,6 @@ def load_case(path):
         raise CaseFailure("malformed case file: missing %s, unknown %s" % (
             sorted(missing), sorted(unknown)))
     return case
-
-
-class Runner:
-    """Starts the program natively, or through Wine with one wineserver kept alive.
-
-    Under Wine the environment is the caller's: the build's Wine tests get theirs from
-    cmake/Wine.cmake, with the prefix the `wine_prefix` test made. Without WINEPREFIX nothing
-    runs, so that no prefix is ever made here or a developer's ~/.wine used."""
-
-    def __init__(self, wine, env=None):
-        self.wine = wine
-        self.env = dict(os.environ if env is None else env)
-        if wine and not self.env.get("WINEPREFIX"):
-            sys.exit("WINEPREFIX is not set: run the Wine tests through ctest, whose "
-                     "environment cmake/Wine.cmake sets")
-        self.wineserver = None
-        self.server_process = None
-
-    def host_path(self, path):
-        """The path as the program sees it: unchanged natively, a Z: path under Wine."""
-        path = Path(path).resolve()
-        if not self.wine:
-            return str(path)
-        return "Z:" + str(path).replace("/", "\\")
-
-    def start(self):
-        if not self.wine:
-            return
-        server = shutil.which("wineserver", path=str(Path(self.wine).parent)) or shutil.which(
-            "wineserver") or "/usr/lib/wine/wineserver64"
-        self.wineserver = server
-        # One server up for every run.
-        self.server_process = subprocess.Popen(
-            [server, "-p"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-
-    def stop(self):
-        if self.wineserver:
-            subprocess.run(["timeout", "30", self.wineserver, "-k"], env=self.env, check=False)
-        if self.server_process:
-            try:
-                self.server_process.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                self.server_process.kill()
-
-    def run(self, exe, args, cwd, stdin, scratch, stdout=None, preexec=None):
-        """Runs once; returns the exit code and the bytes of stdout and stderr.
-
-        The output goes to files, not pipes: processes that Wine starts on the side may keep
-        inherited pipes open long after the program has ended. stdout names another file for
-        standard output (such as /dev/full), whose bytes are then not returned; preexec runs in
-        the child before the program starts."""
-        if self.wine:
-            command = WINE_TIMEOUT + [self.wine, str(exe)] + args
-        else:
-            command = NATIVE_TIMEOUT + [str(exe)] + args
-        close_stdin = stdin == "closed"
-
-        def prepare_child():
-            if close_stdin:
-                os.close(0)
-            if preexec:
-                preexec()
-
-        out_path, err_path = Path(stdout or scratch / "stdout"), scratch / "stderr"
-        with open(out_path, "wb") as out, open(err_path, "wb") as err:
-            completed = subprocess.run(
-                command, cwd=cwd, env=self.env,
-                stdin=None if close_stdin else subprocess.DEVNULL, stdout=out, stderr=err,
-                preexec_fn=prepare_child if close_stdin or preexec else None, check=False)
-        output = b"" if stdout else out_path.read_bytes()
-        return completed.returncode, output, err_path.read_bytes()
-
-
-def filter_wine_noise(stderr):
-    kept = []
-    for line in stderr.splitlines(keepends=True):
-        if any(noise in line for noise in WINE_NOISE):
-            continue
-        if any(channel in line for channel in WINE_DEBUG_CHANNELS):
-            continue
-        kept.append(line)
-    return b"".join(kept)
 
 
 def visible(line):
@@ -268,7 +168,7 @@ class Suite:
         self.fixtures = self.work / "fixtures"
         self.expected = Path(options.expected).resolve()
         self.cases = Path(options.cases).resolve()
-        self.runner = Runner(options.runner)
+        self.runner = Runner(options.runner, self.work)
         self.only = options.only
         banner_file = self.expected / "banner.txt"
         self.banner_texts = banner_file.read_text(encoding="utf-8").split("\n")[:9]
@@ -279,8 +179,7 @@ class Suite:
         self.fixtures.mkdir(parents=True)
         self.runner.start()
         code, out, err = self.runner.run(self.make_fixtures,
-                                         [self.runner.host_path(self.fixtures)],
-                                         self.fixtures, "devnull", self.work)
+                                         [self.runner.host_path(self.fixtures)], self.fixtures)
         if code != 0:
             sys.stdout.write("make_fixtures failed with exit code %d\n%s%s" % (
                 code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")))
@@ -308,7 +207,7 @@ class Suite:
     def run_case(self, case):
         args = [self.expand(a) for a in case["args"]]
         code, stdout, stderr = self.runner.run(self.exe, args, self.fixtures,
-                                               case.get("stdin", "devnull"), self.work)
+                                               case.get("stdin", "devnull"))
         if code == TIMED_OUT:
             raise CaseFailure("timed out")
         problems = []
@@ -375,11 +274,15 @@ def main():
     parser.add_argument("--runner", help="Wine, to run Windows executables")
     parser.add_argument("only", nargs="*", help="run only cases whose name holds one of these")
     options = parser.parse_args()
-    suite = Suite(options)
     try:
-        return suite.run()
-    finally:
-        suite.runner.stop()
+        suite = Suite(options)
+        try:
+            return suite.run()
+        finally:
+            suite.runner.stop()
+    except WineFailure as failure:
+        sys.stdout.write("e2e: %s\n" % failure)
+        return 1
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Optional
 
-from run_e2e import TIMED_OUT, Runner, filter_wine_noise
+from wine_runner import TIMED_OUT, Runner, WineFailure, filter_wine_noise
 
 MEBIBYTE = 1 << 20
 
@@ -187,7 +187,7 @@ class Suite:
         self.make_fixtures = Path(options.make_fixtures).resolve()
         self.root = Path(options.work).resolve()
         self.fixtures = self.root / "fixtures"
-        self.runner = Runner(options.runner)
+        self.runner = Runner(options.runner, self.root)
         self.platform = "wine" if options.runner else "native"
         self.only = options.only
 
@@ -197,8 +197,7 @@ class Suite:
         self.fixtures.mkdir(parents=True)
         self.runner.start()
         code, out, err = self.runner.run(self.make_fixtures,
-                                         [self.runner.host_path(self.fixtures)],
-                                         self.fixtures, "devnull", self.root)
+                                         [self.runner.host_path(self.fixtures)], self.fixtures)
         if code != 0:
             sys.stdout.write("make_fixtures failed with exit code %d\n%s%s" % (
                 code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")))
@@ -226,7 +225,7 @@ class Suite:
         case.prepare(self, work)
         args = [self.expand(arg, work) for arg in case.args]
         code, stdout, stderr = self.runner.run(
-            self.exe, args, work, "devnull", self.root,
+            self.exe, args, work,
             stdout={"file": None, "full": "/dev/full", "null": os.devnull}[case.stdout],
             preexec=file_size_limit(case.file_size_limit) if case.file_size_limit else None)
         if code == TIMED_OUT:
@@ -296,11 +295,15 @@ def main():
     parser.add_argument("--runner", help="Wine, to run Windows executables")
     parser.add_argument("only", nargs="*", help="run only cases whose name holds one of these")
     options = parser.parse_args()
-    suite = Suite(options)
     try:
-        return suite.run()
-    finally:
-        suite.runner.stop()
+        suite = Suite(options)
+        try:
+            return suite.run()
+        finally:
+            suite.runner.stop()
+    except WineFailure as failure:
+        sys.stdout.write("failures: %s\n" % failure)
+        return 1
 
 
 if __name__ == "__main__":

@@ -12,89 +12,20 @@ The keys are put back as they were found, so the other tests see the prefix unch
 """
 
 import argparse
-import os
 import re
 import shutil
-import subprocess
 import sys
 import time
 from pathlib import Path
 
-WINE_TIMEOUT = ["timeout", "--kill-after=10", "120"]
-BROWSER_KEY = r"HKCU\Software\Wine\WineBrowser"
-HTML_KEY = r"HKCR\.html"
-NOISE = ("wine: ", "rundll32.exe", ":fixme:", ":err:", ":warn:", "wineserver:")
+from wine_runner import HTML_KEY, Runner, WineFailure, fake_browser, windows_path
 
 
-class Failure(Exception):
-    pass
-
-
-class Wine:
-    def __init__(self, wine):
-        self.wine = wine
-        # The environment of the build's Wine tests (cmake/Wine.cmake), taken as it is.
-        self.env = dict(os.environ)
-        if not self.env.get("WINEPREFIX"):
-            raise Failure("WINEPREFIX is not set: run it through ctest")
-        self.server = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
-        self.server_process = None
-
-    def start(self):
-        self.server_process = subprocess.Popen(
-            [self.server, "-p"], env=self.env, stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def stop(self):
-        subprocess.run(["timeout", "30", self.server, "-k"], env=self.env, check=False)
-        if self.server_process:
-            try:
-                self.server_process.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                self.server_process.kill()
-
-    def run(self, args, cwd, scratch):
-        """Exit code, stdout and stderr (noise removed), through files: programs that Wine
-        starts on the side may hold inherited pipes open."""
-        out_path, err_path = scratch / "stdout", scratch / "stderr"
-        with open(out_path, "wb") as out, open(err_path, "wb") as err:
-            done = subprocess.run(WINE_TIMEOUT + [self.wine] + args, cwd=cwd, env=self.env,
-                                  stdin=subprocess.DEVNULL, stdout=out, stderr=err, check=False)
-        stdout = out_path.read_bytes().decode("utf-8", "replace").replace("\r\n", "\n")
-        stderr = "".join(line for line in err_path.read_bytes().decode(
-            "utf-8", "replace").replace("\r\n", "\n").splitlines(keepends=True)
-            if not any(noise in line for noise in NOISE))
-        return done.returncode, stdout, stderr
-
-    def reg(self, scratch, *args):
-        code, out, _ = self.run(["reg"] + list(args), scratch, scratch)
-        return code, out
-
-
-def windows_path(path):
-    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
-
-
-# How Wine's reg shows a default value that is not set.
-NOT_SET = "(value not set)"
-
-
-def default_value(wine, scratch, key):
-    """The key's default text, NOT_SET when it has none, or None when the key does not
-    exist."""
-    code, out = wine.reg(scratch, "query", key, "/ve")
-    if code != 0:
-        return None
-    match = re.search(r"REG_SZ\s+(.*)", out)
-    return match.group(1).strip() if match else ""
-
-
-def browser_value(wine, scratch):
-    code, out = wine.reg(scratch, "query", BROWSER_KEY, "/v", "Browsers")
-    if code != 0:
-        return None
-    match = re.search(r"Browsers\s+REG_SZ\s+(.*)", out)
-    return match.group(1).strip() if match else None
+def run(runner, args, cwd):
+    """Exit code, stdout and stderr (Wine's noise taken out) as text with LF line breaks."""
+    code, out, err = runner.run_quietly(args[0], args[1:], cwd)
+    return (code, out.decode("utf-8", "replace").replace("\r\n", "\n"),
+            err.decode("utf-8", "replace").replace("\r\n", "\n"))
 
 
 def wait_for_lines(path, count, seconds):
@@ -111,14 +42,13 @@ def check(condition, message, problems):
         problems.append(message)
 
 
-def run_cases(wine, work, exe, fixture):
+def run_cases(runner, opened, exe, fixture):
     problems = []
-    opened = work / "opened.txt"
+    work = runner.scratch
     cwd = fixture.parent
 
     # 1. The report next to the executable under the dated name, handed to the browser.
-    code, out, err = wine.run([str(exe), "--report", "--no-pause", "--path", fixture.name], cwd,
-                              work)
+    code, out, err = run(runner, [exe, "--report", "--no-pause", "--path", fixture.name], cwd)
     check(code == 0, "report: exit code %d, stderr %r" % (code, err), problems)
     check(err == "", "report: stderr %r" % err, problems)
     line = re.search(r"^ HTML-rapport skrevet: (.*)$", out, re.MULTILINE)
@@ -144,8 +74,8 @@ def run_cases(wine, work, exe, fixture):
         problems.append("report: no report line in %r" % out)
 
     # 2. --no-open: written, not opened.
-    code, out, err = wine.run([str(exe), "--report", "--no-open", "--no-pause", "--path",
-                               fixture.name], cwd, work)
+    code, out, err = run(runner, [exe, "--report", "--no-open", "--no-pause", "--path",
+                                  fixture.name], cwd)
     check(code == 0 and err == "", "no-open: exit code %d, stderr %r" % (code, err), problems)
     check(" HTML-rapport skrevet: " in out, "no-open: no report line", problems)
     time.sleep(3)
@@ -153,10 +83,10 @@ def run_cases(wine, work, exe, fixture):
     check(len(addresses) <= 1, "no-open: the browser was started: %r" % addresses, problems)
 
     # 3. No program for .html: the opening fails the run after the report line.
-    wine.reg(work, "delete", HTML_KEY, "/f")
+    runner.reg("delete", HTML_KEY, "/f")
     html = work / "uten-tilknytning.html"
-    code, out, err = wine.run([str(exe), "--no-logo", "--no-pause", "--html", windows_path(html),
-                               "--open", "--path", fixture.name], cwd, work)
+    code, out, err = run(runner, [exe, "--no-logo", "--no-pause", "--html", windows_path(html),
+                                  "--open", "--path", fixture.name], cwd)
     check(code == 1, "no association: exit code %d" % code, problems)
     check(err.startswith("Feil: ") and err.count("\n") == 1 and len(err) > 12,
           "no association: stderr %r" % err, problems)
@@ -164,6 +94,15 @@ def run_cases(wine, work, exe, fixture):
           "no association: stdout ends %r" % out[-200:], problems)
     check(html.exists(), "no association: the report was not written", problems)
     return problems
+
+
+def run_test(runner, exe, make_fixtures):
+    fixtures = runner.scratch / "fixtures"
+    code, out, err = run(runner, [make_fixtures, windows_path(fixtures)], fixtures)
+    if code != 0:
+        raise WineFailure("make_fixtures failed with %d: %s%s" % (code, out, err))
+    with fake_browser(runner, runner.scratch) as opened:
+        return run_cases(runner, opened, exe, fixtures / "named.bin")
 
 
 def main():
@@ -182,37 +121,16 @@ def main():
     # A folder of its own for the executable, so the dated report lands where it is looked for.
     exe = work / "program" / "Torvelund-EDID.exe"
     shutil.copy(options.exe, exe)
-    browser = work / "fake-browser.sh"
-    browser.write_text("#!/bin/sh\nprintf '%%s\\n' \"$1\" >> '%s'\n" % (work / "opened.txt"))
-    browser.chmod(0o755)
 
-    wine = Wine(options.wine)
-    wine.start()
-    saved_html = default_value(wine, work, HTML_KEY)
-    saved_browser = browser_value(wine, work)
     try:
-        code, out, err = wine.run([str(Path(options.make_fixtures).resolve()),
-                                   windows_path(work / "fixtures")],
-                                  work / "fixtures", work)
-        if code != 0:
-            raise Failure("make_fixtures failed with %d: %s%s" % (code, out, err))
-        wine.reg(work, "add", HTML_KEY, "/ve", "/d", "htmlfile", "/f")
-        wine.reg(work, "add", BROWSER_KEY, "/v", "Browsers", "/t", "REG_SZ", "/d", str(browser),
-                 "/f")
-        problems = run_cases(wine, work, exe, work / "fixtures" / "named.bin")
-    finally:
-        if saved_html is None:
-            wine.reg(work, "delete", HTML_KEY, "/f")
-        elif saved_html == NOT_SET:
-            wine.reg(work, "delete", HTML_KEY, "/ve", "/f")
-        else:
-            wine.reg(work, "add", HTML_KEY, "/ve", "/d", saved_html, "/f")
-        if saved_browser is None:
-            wine.reg(work, "delete", BROWSER_KEY, "/v", "Browsers", "/f")
-        else:
-            wine.reg(work, "add", BROWSER_KEY, "/v", "Browsers", "/t", "REG_SZ", "/d", saved_browser,
-                     "/f")
-        wine.stop()
+        runner = Runner(options.wine, work)
+        runner.start()
+        try:
+            problems = run_test(runner, exe, Path(options.make_fixtures).resolve())
+        finally:
+            runner.stop()
+    except WineFailure as failure:
+        problems = [str(failure)]
 
     if problems:
         print("shell opening under Wine failed:\n  " + "\n  ".join(problems))
@@ -222,8 +140,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Failure as failure:
-        print("shell opening under Wine failed: %s" % failure)
-        sys.exit(1)
+    sys.exit(main())
