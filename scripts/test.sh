@@ -4,13 +4,14 @@
 # UndefinedBehaviorSanitizer) and windows (cross-compiled, tests under Wine), and fuzzes the
 # decoder for a minute.
 #
-# The builds run one after the other, each on every core. What waits on the processor less
-# than on itself runs beside them: the configure steps together, the fuzzer from the start, and
-# each preset's tests while the next preset builds. Such a step writes to a log that is printed
-# whole, under the step's name, when the run comes to collect it, so outputs never mix.
+# The builds run one after the other, each on every core. Steps that need neither each other
+# nor every core run beside them: the three configure steps together, the fuzzer (its build,
+# then one core for a minute) from the start, and each preset's tests while the next preset
+# builds. Such a step writes to a log, printed whole under the step's name when the run
+# collects the step, so that outputs never mix.
 #
 # With CI=true every step runs even after a failure, ctest also writes JUnit files, and the
-# end shows one line per step; otherwise the first failure stops the run.
+# end shows one line per step with its time; otherwise the first failure found stops the run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -110,19 +111,20 @@ fi
 
 # The tests asked for by name, so that a missing GoogleTest, Python or Wine fails the configure
 # step instead of leaving them out.
-for preset in windows native sanitize; do
+for preset in windows sanitize native; do
     options=(-DFJELMIRA_TESTS=ON -DFJELMIRA_WERROR=ON)
     if [ "$preset" = native ]; then
         options+=(-DFJELMIRA_BENCHMARK=ON)
     fi
     begin "$preset: configure" cmake --preset "$preset" "${options[@]}"
 done
-for preset in windows native sanitize; do
+for preset in windows sanitize native; do
     collect "$preset: configure"
 done
 
-# The longest tests first, the Wine ones, so that they end while the other presets build.
-for preset in windows native sanitize; do
+# Each preset's tests run while the next one builds: the longest first (Wine's), the shortest
+# last.
+for preset in windows sanitize native; do
     step "$preset: build" cmake --build --preset "$preset"
     junit=()
     if [ "$ci" = true ]; then
@@ -131,7 +133,7 @@ for preset in windows native sanitize; do
     begin "$preset: test" ctest --preset "$preset" "${junit[@]}"
 done
 
-for name in "windows: test" "native: test" "sanitize: test" fuzz; do
+for name in "windows: test" "sanitize: test" "native: test" fuzz; do
     if [ -n "${pids[$name]:-}" ]; then
         collect "$name"
     fi
