@@ -6,9 +6,9 @@
 #
 # The builds run one after the other, each on every core. Steps that need neither each other
 # nor every core run beside them: the three configure steps together, the fuzzer (its build,
-# then one core for a minute) from the start, and each preset's tests while the next preset
-# builds. Such a step writes to a log, printed whole under the step's name when the run
-# collects the step, so that outputs never mix.
+# then one core for a minute), and each preset's tests while the next preset builds. Such a
+# step writes to a log, printed whole under the step's name when the run collects the step,
+# so that outputs never mix.
 #
 # With CI=true every step runs even after a failure, ctest also writes JUnit files, and the
 # end shows one line per step with its time; otherwise the first failure found stops the run.
@@ -103,12 +103,6 @@ summary() {
 run_started=$(date +%s)
 step setup scripts/setup-debian.sh
 
-# A bounded fuzz run joins the steps when the project has one: its build, then a minute on one
-# core.
-if [ -x scripts/fuzz.sh ]; then
-    begin fuzz scripts/fuzz.sh
-fi
-
 # The tests asked for by name, so that a missing GoogleTest, Python or Wine fails the configure
 # step instead of leaving them out.
 for preset in windows sanitize native; do
@@ -121,6 +115,12 @@ done
 for preset in windows sanitize native; do
     collect "$preset: configure"
 done
+
+# A bounded fuzz run joins the steps when the project has one: its build, then a minute on one
+# core. It starts after the configure steps, which would wait on its compilers.
+if [ -x scripts/fuzz.sh ]; then
+    begin fuzz scripts/fuzz.sh
+fi
 
 # Each preset's tests run while the next one builds: the longest first (Wine's), the shortest
 # last.
