@@ -22,7 +22,8 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-environment.txt
 # fixture `wine` starts before them and stops after them (tests/CMakeLists.txt). With the
 # server up, a Wine program starts in a fraction of a second, and the tests run side by side.
 function(fjelmira_wine_tests)
-    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${FJELMIRA_WINE_ENVIRONMENT})
+    set_property(TEST ${ARGN} APPEND PROPERTY
+        ENVIRONMENT_MODIFICATION ${FJELMIRA_WINE_ENVIRONMENT})
     set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine)
 endfunction()
 
