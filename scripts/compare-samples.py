@@ -64,25 +64,23 @@ def record(out, samples, platform, exe):
     scratch.mkdir(parents=True, exist_ok=True)
     target.mkdir(parents=True)
 
-    runner = make_runner(exe, platform == "windows", scratch)
-    runner.start()
     skipped_json = 0
     try:
-        for sample in files:
-            for kind, options in KINDS.items():
-                args = options + [runner.host_path(sample)]
-                code, stdout, stderr = runner.run(Path(exe).resolve(), args, scratch)
-                if runner.wine:
-                    stderr = filter_wine_noise(stderr)
-                if kind == "json" and code != 0 and JSON_PLACEHOLDER in stderr:
-                    skipped_json += 1
-                    continue
-                stem = target / f"{sample.stem}.{kind}"
-                Path(f"{stem}.stdout").write_bytes(stdout)
-                Path(f"{stem}.stderr").write_bytes(stderr)
-                Path(f"{stem}.exit").write_text(f"{code}\n")
+        with make_runner(exe, platform == "windows", scratch) as runner:
+            for sample in files:
+                for kind, options in KINDS.items():
+                    args = options + [runner.host_path(sample)]
+                    code, stdout, stderr = runner.run(Path(exe).resolve(), args, scratch)
+                    if runner.wine:
+                        stderr = filter_wine_noise(stderr)
+                    if kind == "json" and code != 0 and JSON_PLACEHOLDER in stderr:
+                        skipped_json += 1
+                        continue
+                    stem = target / f"{sample.stem}.{kind}"
+                    Path(f"{stem}.stdout").write_bytes(stdout)
+                    Path(f"{stem}.stderr").write_bytes(stderr)
+                    Path(f"{stem}.exit").write_text(f"{code}\n")
     finally:
-        runner.stop()
         shutil.rmtree(scratch, ignore_errors=True)
     print(f"{platform}: {len(files)} samples recorded in {target} with {exe}")
     if skipped_json:

@@ -149,6 +149,13 @@ class Runner:
             self.kill_server()
             self.owns_server = False
 
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *_exception):
+        self.stop()
+
     def kill_server(self):
         self.server("-k")
         self.server("-w")

@@ -177,7 +177,6 @@ class Suite:
         if self.work.exists():
             shutil.rmtree(self.work)
         self.fixtures.mkdir(parents=True)
-        self.runner.start()
         code, out, err = self.runner.run(self.make_fixtures,
                                          [self.runner.host_path(self.fixtures)], self.fixtures)
         if code != 0:
@@ -276,10 +275,8 @@ def main():
     options = parser.parse_args()
     try:
         suite = Suite(options)
-        try:
+        with suite.runner:
             return suite.run()
-        finally:
-            suite.runner.stop()
     except WineFailure as failure:
         sys.stdout.write("e2e: %s\n" % failure)
         return 1

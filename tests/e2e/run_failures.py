@@ -195,7 +195,6 @@ class Suite:
         if self.root.exists():
             shutil.rmtree(self.root)
         self.fixtures.mkdir(parents=True)
-        self.runner.start()
         code, out, err = self.runner.run(self.make_fixtures,
                                          [self.runner.host_path(self.fixtures)], self.fixtures)
         if code != 0:
@@ -297,10 +296,8 @@ def main():
     options = parser.parse_args()
     try:
         suite = Suite(options)
-        try:
+        with suite.runner:
             return suite.run()
-        finally:
-            suite.runner.stop()
     except WineFailure as failure:
         sys.stdout.write("failures: %s\n" % failure)
         return 1

@@ -70,16 +70,14 @@ def main():
     problems = []
     parent = "HKCU\\Software\\Fjelmira-test-%d" % random.getrandbits(32)
     try:
-        runner = Runner(options.wine, work)
-        runner.start()
-        try:
-            for index, case in enumerate(CASES):
-                problem = run_case(runner, "%s\\%d" % (parent, index), case)
-                if problem:
-                    problems.append(problem)
-        finally:
-            runner.run_quietly("reg", ["delete", parent, "/f"])
-            runner.stop()
+        with Runner(options.wine, work) as runner:
+            try:
+                for index, case in enumerate(CASES):
+                    problem = run_case(runner, "%s\\%d" % (parent, index), case)
+                    if problem:
+                        problems.append(problem)
+            finally:
+                runner.run_quietly("reg", ["delete", parent, "/f"])
     except WineFailure as failure:
         problems.append(str(failure))
 

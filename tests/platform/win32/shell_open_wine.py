@@ -123,12 +123,8 @@ def main():
     shutil.copy(options.exe, exe)
 
     try:
-        runner = Runner(options.wine, work)
-        runner.start()
-        try:
+        with Runner(options.wine, work) as runner:
             problems = run_test(runner, exe, Path(options.make_fixtures).resolve())
-        finally:
-            runner.stop()
     except WineFailure as failure:
         problems = [str(failure)]
 
