@@ -196,6 +196,18 @@ class Runner:
         code, out, err = self.run(exe, args, cwd or self.scratch)
         return code, out, filter_wine_noise(err)
 
+    def make_fixtures(self, tool, folder):
+        """Writes the fixture EDID files of the build's fixture writer into folder, which is
+        made afresh; raises WineFailure when the writer fails."""
+        folder = Path(folder)
+        if folder.exists():
+            shutil.rmtree(folder)
+        folder.mkdir(parents=True)
+        code, out, err = self.run_quietly(tool, [self.host_path(folder)], folder)
+        if code != 0:
+            raise WineFailure("make_fixtures failed with exit code %d: %s" % (
+                code, (out + err).decode("utf-8", "replace")))
+
     # --- the registry, through Wine's reg -----------------------------------------------------
 
     def reg(self, *args):

@@ -37,6 +37,10 @@ void RemoveFile(std::string_view path);
 // The absolute path, with "." and ".." resolved by the text alone; the path need not exist.
 std::string FullPath(std::string_view path);
 
+// The new file that is written beside target before it takes target's place: a name of this
+// process, and of the attempt, since a run that was killed may have left one behind.
+std::string NewFileNameBeside(std::string_view target, unsigned long processId, int attempt);
+
 // Path text alone, without asking the system.
 // name below folder; a name with a root of its own stands for itself.
 std::string JoinPath(std::string_view folder, std::string_view name);

@@ -96,12 +96,8 @@ class Discovery:
     def prepare(self):
         if self.work.exists():
             shutil.rmtree(self.work)
-        self.fixtures.mkdir(parents=True)
         self.runner.start()
-        code, out, err = self.runner.run_quietly(self.make_fixtures,
-                                                 [self.runner.host_path(self.fixtures)])
-        if code != 0:
-            raise CaseFailure("make_fixtures failed: %s" % (out + err).decode("utf-8", "replace"))
+        self.runner.make_fixtures(self.make_fixtures, self.fixtures)
         # The first display call of a server's life makes Wine set up its display devices,
         # dropping any EDID given before it: the shared server's start made that call already,
         # a server of our own has not.

@@ -176,17 +176,10 @@ class Suite:
     def prepare(self):
         if self.work.exists():
             shutil.rmtree(self.work)
-        self.fixtures.mkdir(parents=True)
-        code, out, err = self.runner.run(self.make_fixtures,
-                                         [self.runner.host_path(self.fixtures)], self.fixtures)
-        if code != 0:
-            sys.stdout.write("make_fixtures failed with exit code %d\n%s%s" % (
-                code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")))
-            return False
+        self.runner.make_fixtures(self.make_fixtures, self.fixtures)
         # The same EDID under a folder name with a Norwegian letter.
         (self.fixtures / "Bjørn").mkdir()
         shutil.copy(self.fixtures / "named.bin", self.fixtures / "Bjørn" / "named.bin")
-        return True
 
     def expand(self, arg):
         if arg.startswith("{fixture:") and arg.endswith("}"):
@@ -240,8 +233,7 @@ class Suite:
             raise CaseFailure("\n".join(problems))
 
     def run(self):
-        if not self.prepare():
-            return 1
+        self.prepare()
         failed = []
         files = sorted(self.cases.glob("*.json"))
         if self.only:

@@ -194,14 +194,7 @@ class Suite:
     def prepare(self):
         if self.root.exists():
             shutil.rmtree(self.root)
-        self.fixtures.mkdir(parents=True)
-        code, out, err = self.runner.run(self.make_fixtures,
-                                         [self.runner.host_path(self.fixtures)], self.fixtures)
-        if code != 0:
-            sys.stdout.write("make_fixtures failed with exit code %d\n%s%s" % (
-                code, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")))
-            return False
-        return True
+        self.runner.make_fixtures(self.make_fixtures, self.fixtures)
 
     def expand(self, text, work):
         def replace(match):
@@ -253,8 +246,7 @@ class Suite:
             raise CaseFailure("\n".join(problems))
 
     def run(self):
-        if not self.prepare():
-            return 1
+        self.prepare()
         cases = [c for c in CASES if self.platform in c.platforms]
         if self.only:
             cases = [c for c in cases if any(word in c.name for word in self.only)]

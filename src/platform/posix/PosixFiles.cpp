@@ -35,11 +35,7 @@ bool IsFolder(const std::string& path) {
 }
 
 [[noreturn]] void FailNotADiskFile(std::string_view path) {
-    throw std::runtime_error(std::string(failure_text::kRead)
-                                 .append(" ")
-                                 .append(path)
-                                 .append(": ")
-                                 .append(failure_text::kNotADiskFile));
+    throw std::runtime_error(failure_text::NotADiskFile(path));
 }
 
 // Replacing a file by renaming would pass over its permission bits; a file the user has made
@@ -57,11 +53,9 @@ class NewFileBeside {
     explicit NewFileBeside(std::string target) : target_(std::move(target)) {
         constexpr mode_t kFileMode = 0666;  // narrowed by the umask, as for any new file
         constexpr int kTries = 100;
-        const std::string folder = ParentFolder(target_);
         int error = 0;
         for (int attempt = 0; attempt < kTries && !fd_; ++attempt) {
-            path_ = JoinPath(folder, ".fjelmira-" + std::to_string(getpid()) + "-" +
-                                         std::to_string(attempt) + ".tmp");
+            path_ = NewFileNameBeside(target_, static_cast<unsigned long>(getpid()), attempt);
             fd_ = UniqueFd(open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode));
             error = errno;
             if (!fd_ && error != EEXIST) {

@@ -45,11 +45,7 @@ std::size_t SizeHint(HANDLE file) {
 }
 
 [[noreturn]] void FailNotADiskFile(std::string_view path) {
-    throw std::runtime_error(std::string(failure_text::kRead)
-                                 .append(" ")
-                                 .append(path)
-                                 .append(": ")
-                                 .append(failure_text::kNotADiskFile));
+    throw std::runtime_error(failure_text::NotADiskFile(path));
 }
 
 // Windows refuses to replace a read-only file by a move, and so does this program wherever the
@@ -68,12 +64,9 @@ class NewFileBeside {
   public:
     explicit NewFileBeside(std::string target) : target_(std::move(target)) {
         constexpr int kTries = 100;
-        const std::string folder = ParentFolder(target_);
         DWORD error = ERROR_SUCCESS;
         for (int attempt = 0; attempt < kTries && !file_; ++attempt) {
-            path_ =
-                Utf8ToWide(JoinPath(folder, ".fjelmira-" + std::to_string(GetCurrentProcessId()) +
-                                                "-" + std::to_string(attempt) + ".tmp"));
+            path_ = Utf8ToWide(NewFileNameBeside(target_, GetCurrentProcessId(), attempt));
             file_.Reset(CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
             error = GetLastError();

@@ -98,9 +98,7 @@ def run_cases(runner, opened, exe, fixture):
 
 def run_test(runner, exe, make_fixtures):
     fixtures = runner.scratch / "fixtures"
-    code, out, err = run(runner, [make_fixtures, windows_path(fixtures)], fixtures)
-    if code != 0:
-        raise WineFailure("make_fixtures failed with %d: %s%s" % (code, out, err))
+    runner.make_fixtures(make_fixtures, fixtures)
     with fake_browser(runner, runner.scratch) as opened:
         return run_cases(runner, opened, exe, fixtures / "named.bin")
 
@@ -117,7 +115,6 @@ def main():
     if work.exists():
         shutil.rmtree(work)
     (work / "program").mkdir(parents=True)
-    (work / "fixtures").mkdir()
     # A folder of its own for the executable, so the dated report lands where it is looked for.
     exe = work / "program" / "Torvelund-EDID.exe"
     shutil.copy(options.exe, exe)
