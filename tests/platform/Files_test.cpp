@@ -36,16 +36,6 @@ std::string SystemPart(const std::string& message, std::string_view what, std::s
     return message.substr(prefix.size());
 }
 
-// The names in a folder, sorted.
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(ToFsPath(folder))) {
-        names.push_back(FromFsPath(entry.path().filename()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A fresh folder in the temporary folder, removed again after each test.
 class FilesTest : public ::testing::Test {
   protected:
@@ -103,7 +93,7 @@ TEST_F(FilesTest, AReplacedFileLeavesNothingBesideIt) {
     WriteWholeTextFile(file, "andre");
 
     EXPECT_EQ(ReadWholeFile(file), (std::vector<std::uint8_t>{'a', 'n', 'd', 'r', 'e'}));
-    EXPECT_EQ(Names(root_), std::vector<std::string>{"rapport.html"});
+    EXPECT_EQ(testing::NamesIn(root_), std::vector<std::string>{"rapport.html"});
 }
 
 // The new file is made beside the target; when it cannot take the target's place it goes
@@ -115,8 +105,8 @@ TEST_F(FilesTest, AWriteThatCannotReplaceItsTargetLeavesNothingBehind) {
 
     EXPECT_THAT(FailureMessage([&] { WriteWholeFile(folder, std::vector<std::uint8_t>{1}); }),
                 StartsWith("Kan ikke skrive filen " + folder + ": "));
-    EXPECT_EQ(Names(root_), std::vector<std::string>{"mappe"});
-    EXPECT_EQ(Names(folder), std::vector<std::string>{"x.bin"});
+    EXPECT_EQ(testing::NamesIn(root_), std::vector<std::string>{"mappe"});
+    EXPECT_EQ(testing::NamesIn(folder), std::vector<std::string>{"x.bin"});
     EXPECT_EQ(ReadWholeFile(inside), std::vector<std::uint8_t>{7});
 }
 
@@ -129,7 +119,7 @@ TEST_F(FilesTest, EmptyFileIsMadeOrEmptiedInPlace) {
     WriteWholeFile(probe, std::vector<std::uint8_t>{1, 2, 3});
     CreateEmptyFile(probe);
     EXPECT_TRUE(ReadWholeFile(probe).empty());
-    EXPECT_EQ(Names(root_), std::vector<std::string>{".skrivetest"});
+    EXPECT_EQ(testing::NamesIn(root_), std::vector<std::string>{".skrivetest"});
 
     const std::string intoMissing = JoinPath(JoinPath(root_, "mangler"), ".skrivetest");
     EXPECT_THAT(FailureMessage([&] { CreateEmptyFile(intoMissing); }),

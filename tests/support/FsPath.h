@@ -2,9 +2,11 @@
 // the file system from the outside.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fjelmira::testing {
 
@@ -17,6 +19,16 @@ inline std::filesystem::path ToFsPath(std::string_view utf8) {
 inline std::string FromFsPath(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+// The names of what a folder holds, sorted.
+inline std::vector<std::string> NamesIn(std::string_view folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ToFsPath(folder))) {
+        names.push_back(FromFsPath(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace fjelmira::testing

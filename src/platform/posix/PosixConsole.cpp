@@ -32,12 +32,16 @@ void PosixConsole::GiveUpOutput(int error) {
     ThrowSystemError(failure_text::kStandardOutput, error);
 }
 
-void PosixConsole::WriteOut(std::string_view text) {
-    if (outputGivenUp_) {
-        return;
-    }
-    if (pendingError_ != 0) {
+bool PosixConsole::OutputStillWanted() {
+    if (!outputGivenUp_ && pendingError_ != 0) {
         GiveUpOutput(pendingError_);
+    }
+    return !outputGivenUp_;
+}
+
+void PosixConsole::WriteOut(std::string_view text) {
+    if (!OutputStillWanted()) {
+        return;
     }
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
         GiveUpOutput(errno);
@@ -54,11 +58,8 @@ void PosixConsole::WriteLine(std::string_view text) {
 }
 
 void PosixConsole::Flush() {
-    if (outputGivenUp_) {
+    if (!OutputStillWanted()) {
         return;
-    }
-    if (pendingError_ != 0) {
-        GiveUpOutput(pendingError_);
     }
     if (std::fflush(stdout) != 0) {
         GiveUpOutput(errno);

@@ -22,6 +22,8 @@ class PosixConsole final : public Console {
     void ReadKey() override;
 
   private:
+    // False once standard output is given up; raises a failure that is still pending.
+    bool OutputStillWanted();
     // To standard output through its buffer; raises the first failure.
     void WriteOut(std::string_view text);
     [[noreturn]] void GiveUpOutput(int error);

@@ -108,16 +108,6 @@ TEST_F(PosixFilesTest, NewFilesAndFoldersFollowTheUmask) {
               perms::all & ~perms::group_write & ~perms::others_write);
 }
 
-// The names in a folder, sorted.
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A file-size limit for the process while it lives, with SIGXFSZ ignored so that a write past
 // it fails with EFBIG instead of ending the process.
 class FileSizeLimit {
@@ -154,7 +144,7 @@ TEST_F(PosixFilesTest, AWriteThatFailsPartWayKeepsTheEarlierFile) {
     }
     EXPECT_EQ(message, "Kan ikke skrive filen " + file + ": " + SystemMessage(EFBIG));
     EXPECT_EQ(ReadWholeFile(file), earlier);
-    EXPECT_EQ(Names(root_), std::vector<std::string>{"rapport.html"});
+    EXPECT_EQ(testing::NamesIn(root_), std::vector<std::string>{"rapport.html"});
 }
 
 // A file left by a run that was killed, under the name this process would pick first, is
@@ -168,7 +158,7 @@ TEST_F(PosixFilesTest, AnotherRunsNewFileIsLeftAlone) {
 
     EXPECT_EQ(ReadWholeFile(file), (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(ReadWholeFile(root_ + "/" + stale), (std::vector<std::uint8_t>{9, 9}));
-    EXPECT_EQ(Names(root_), (std::vector<std::string>{stale, "skjerm.bin"}));
+    EXPECT_EQ(testing::NamesIn(root_), (std::vector<std::string>{stale, "skjerm.bin"}));
 }
 
 TEST_F(PosixFilesTest, AReadOnlyFileIsNotReplaced) {
@@ -181,7 +171,7 @@ TEST_F(PosixFilesTest, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(FailureMessage([&] { WriteWholeFile(file, std::vector<std::uint8_t>{2}); }),
               "Kan ikke skrive filen " + file + ": " + SystemMessage(EACCES));
     EXPECT_EQ(ReadWholeFile(file), std::vector<std::uint8_t>{1});
-    EXPECT_EQ(Names(root_), std::vector<std::string>{"låst.html"});
+    EXPECT_EQ(testing::NamesIn(root_), std::vector<std::string>{"låst.html"});
 }
 
 // A device, a FIFO or a socket is refused at once: a read from it may wait for ever (a FIFO

@@ -99,16 +99,6 @@ TEST_F(Win32FilesTest, BothSeparatorsNameTheSameFile) {
     EXPECT_FALSE(FileExists(file + "/"));
 }
 
-// The names in a folder, sorted.
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(testing::ToFsPath(folder))) {
-        names.push_back(testing::FromFsPath(entry.path().filename()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A read-only file refuses to be replaced, as it refuses to be written; the new file made for
 // it goes again, and the earlier bytes stay.
 TEST_F(Win32FilesTest, AReadOnlyFileIsNotReplaced) {
@@ -119,7 +109,7 @@ TEST_F(Win32FilesTest, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(FailureMessage([&] { WriteWholeFile(file, std::vector<std::uint8_t>{2}); }),
               "Kan ikke skrive filen " + file + ": " + SystemMessage(ERROR_ACCESS_DENIED));
     EXPECT_EQ(ReadWholeFile(file), std::vector<std::uint8_t>{1});
-    EXPECT_EQ(Names(root_), std::vector<std::string>{"låst.html"});
+    EXPECT_EQ(testing::NamesIn(root_), std::vector<std::string>{"låst.html"});
     SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -134,7 +124,7 @@ TEST_F(Win32FilesTest, AnotherRunsNewFileIsLeftAlone) {
 
     EXPECT_EQ(ReadWholeFile(file), (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(ReadWholeFile(root_ + "\\" + stale), (std::vector<std::uint8_t>{9, 9}));
-    EXPECT_EQ(Names(root_), (std::vector<std::string>{stale, "skjerm.bin"}));
+    EXPECT_EQ(testing::NamesIn(root_), (std::vector<std::string>{stale, "skjerm.bin"}));
 }
 
 // A device or a pipe is refused before a byte is read: a read from COM1 or an idle pipe waits
